@@ -5,7 +5,25 @@ TYVOLAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Compiler, build system and the libraries every build needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev)
+
+# What the windows need at run time to look and read as designed: Qt's own texts
+# in Ukrainian, and the look-alikes of the designed fonts (Comic Neue for
+# "Comic Sans MS", Liberation Sans Narrow for "MS Sans Serif").
+UI_PACKAGES=(qt6-translations-l10n fonts-comic-neue fonts-liberation fonts-dejavu-core)
+
+# A virtual screen, and the tools that find, drive and photograph a window on it.
+SCREEN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
+
+# Configures and builds the program without tests or benchmarks in build/run;
+# prints the path of the executable.
+build_program() {
+    local build="$TYVOLAN_ROOT/build/run"
+    cmake -S "$TYVOLAN_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+        -DTYVOLAN_BUILD_TESTS=OFF -DTYVOLAN_BUILD_BENCH=OFF >&2
+    cmake --build "$build" --parallel "$JOBS" >&2
+    echo "$build/tyvolan"
+}
 
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.

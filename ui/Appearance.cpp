@@ -1,0 +1,22 @@
+#include "ui/Appearance.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStringList>
+
+void SetUpAppearance() {
+    // The windows place every control at a fixed pixel position, so they need a
+    // style whose frames and margins are known. Windows keeps its native style,
+    // whose look the layout was made for.
+#ifndef Q_OS_WIN
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
+
+    // Used only where these families are missing: the first one installed wins.
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    // A narrow face, so that the hyphen rulers over the grid end where the grid does.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}

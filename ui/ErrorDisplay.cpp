@@ -1,0 +1,28 @@
+#include "ui/ErrorDisplay.h"
+
+#include "ui/ProgramTexts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+QString ErrorText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') {
+        return message + u'.';
+    }
+    return message;
+}
+
+void ShowError(QWidget* parent, const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                    ErrorText(QString::fromUtf8(error.what())), QMessageBox::Ok, parent);
+    // The message quotes what the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
+    // Back to the window that was active, so the focus is where it was; not
+    // every window manager hands it back when a modal box goes.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    box.exec();
+    if (active != nullptr && active->isVisible()) {
+        active->activateWindow();
+    }
+}

@@ -1,0 +1,74 @@
+// The main window: the grid of generated combinations, their hit counts, the
+// drawn combination and the two commands.
+#pragma once
+
+#include "board/board.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class TForm3;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // about is the About window that the menu shows; it may be null.
+    explicit TForm1(TForm3* about, QWidget* parent = nullptr);
+
+    // The texts of the fields, as the commands see them.
+    const board::TBoard& Board() const { return board_; }
+
+public slots:
+    void BitBtn1Click();  // Generate
+    void BitBtn2Click();  // Order
+    void About1Click();
+
+    // Enter in a drawn field moves the focus on; the key still reaches the field.
+    void value1KeyPress(QKeyEvent* event);
+    void value2KeyPress(QKeyEvent* event);
+    void value3KeyPress(QKeyEvent* event);
+    void value4KeyPress(QKeyEvent* event);
+    void value5KeyPress(QKeyEvent* event);
+    void value6KeyPress(QKeyEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Binding {
+        QLineEdit* field = nullptr;
+        std::string* text = nullptr;
+    };
+
+    QLineEdit* AddField(std::string& text, const QString& name, int left, int top);
+    void BuildLabels();
+    void BuildButtons();
+    void BuildMenuAndStatusBar();
+    void SetTabOrder();
+
+    void RunCommand(void (*command)(board::TBoard&));
+    void ShowBoard();
+    void EnterMovesFocus(const QKeyEvent* event, QWidget* next);
+
+    board::TBoard board_;
+    TForm3* about_;
+    QWidget* client_ = nullptr;
+    int fieldHeight_ = 0;
+    static constexpr std::size_t FieldCount =
+        board::RowCount * board::ColumnCount + board::RowCount + board::ColumnCount;
+
+    std::array<Binding, FieldCount> bindings_{};
+    std::size_t bound_ = 0;
+    std::array<QLineEdit*, board::ColumnCount> value_{};
+    QPushButton* bitBtn1_ = nullptr;
+    QPushButton* bitBtn2_ = nullptr;
+    bool placed_ = false;
+};
