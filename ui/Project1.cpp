@@ -1,4 +1,5 @@
 #include "ui/Appearance.h"
+#include "ui/FirstPaintExit.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     TForm3 form3;
     form3.setAttribute(Qt::WA_QuitOnClose, false);
     TForm1 form1(&form3);
+    ExitAfterFirstPaintIfAsked(form1);
     form1.show();
 
     return QApplication::exec();
