@@ -4,6 +4,7 @@
 // medians to the first program's, which is the baseline.
 //
 //   process_bench RUNS NAME=PATH [NAME=PATH ...]
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,8 +39,11 @@ bool RunOnce(Program& program) {
         return false;
     }
     if (pid == 0) {
+        // The programs' own chatter would drown the table.
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
         execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
-        std::perror(program.path.c_str());
         _exit(127);
     }
     int status = 0;
