@@ -5,7 +5,12 @@ TYVOLAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
 # Compiler, build system and the libraries every build needs.
-BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev)
+
+# What the tests of the resources run: the Windows resource compiler, the
+# desktop-entry and AppStream validators, and for CPack's Debian package
+# dpkg-deb, dpkg-shlibdeps and file.
+TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
 
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.

@@ -1,0 +1,48 @@
+# Builds the Debian package with CPack, unpacks it as dpkg would install it,
+# and checks that each of EXPECTED_FILES is there.
+# Run with -P and -D CPACK_COMMAND, CPACK_CONFIG, DPKG_DEB, WORK_DIR, EXPECTED_FILES.
+cmake_minimum_required(VERSION 3.22)
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+execute_process(
+    COMMAND "${CPACK_COMMAND}" --config "${CPACK_CONFIG}" -G DEB -B "${WORK_DIR}/out"
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cpack failed (${result}):\n${output}")
+endif()
+
+file(GLOB packages "${WORK_DIR}/out/*.deb")
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one package, found ${count}: ${packages}\n${output}")
+endif()
+
+execute_process(
+    COMMAND "${DPKG_DEB}" -x "${packages}" "${WORK_DIR}/root"
+    RESULT_VARIABLE result
+    ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb -x failed (${result}):\n${output}")
+endif()
+
+set(missing "")
+foreach(path IN LISTS EXPECTED_FILES)
+    if(NOT EXISTS "${WORK_DIR}/root/${path}")
+        list(APPEND missing "${path}")
+    endif()
+endforeach()
+if(missing)
+    file(GLOB_RECURSE installed RELATIVE "${WORK_DIR}/root" "${WORK_DIR}/root/*")
+    string(REPLACE ";" "\n  " missing "${missing}")
+    string(REPLACE ";" "\n  " installed "${installed}")
+    message(FATAL_ERROR "missing from the package:\n  ${missing}\nit holds:\n  ${installed}")
+endif()
+
+execute_process(
+    COMMAND "${DPKG_DEB}" --field "${packages}" Package Version
+    OUTPUT_VARIABLE fields)
+message(STATUS "${packages}:\n${fields}")
