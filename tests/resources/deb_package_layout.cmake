@@ -1,6 +1,8 @@
 # Builds the Debian package with CPack, unpacks it as dpkg would install it,
-# and checks that each of EXPECTED_FILES is there.
-# Run with -P and -D CPACK_COMMAND, CPACK_CONFIG, DPKG_DEB, WORK_DIR, EXPECTED_FILES.
+# and checks that each of EXPECTED_FILES is there and that the Maintainer
+# field is EXPECTED_MAINTAINER.
+# Run with -P and -D CPACK_COMMAND, CPACK_CONFIG, DPKG_DEB, WORK_DIR,
+# EXPECTED_FILES, EXPECTED_MAINTAINER.
 cmake_minimum_required(VERSION 3.22)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -43,6 +45,14 @@ if(missing)
 endif()
 
 execute_process(
-    COMMAND "${DPKG_DEB}" --field "${packages}" Package Version
+    COMMAND "${DPKG_DEB}" --field "${packages}" Maintainer
+    OUTPUT_VARIABLE maintainer
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT maintainer STREQUAL EXPECTED_MAINTAINER)
+    message(FATAL_ERROR "Maintainer is [${maintainer}], expected [${EXPECTED_MAINTAINER}]")
+endif()
+
+execute_process(
+    COMMAND "${DPKG_DEB}" --field "${packages}" Package Version Depends
     OUTPUT_VARIABLE fields)
 message(STATUS "${packages}:\n${fields}")

@@ -1,13 +1,13 @@
 // The Windows icon file: the three sizes of the star, 32-bit with alpha,
 // the same pixels as the PNG drawings the program shows on Linux.
-#include <QBuffer>
+#include "little_endian.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
 #include <QString>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,11 @@ struct Entry {
 };
 
 quint16 U16(const QByteArray& data, qsizetype at) {
-    return qFromLittleEndian<quint16>(data.constData() + at);
+    return LittleU16(data, at);
 }
 
 quint32 U32(const QByteArray& data, qsizetype at) {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return LittleU32(data, at);
 }
 
 QList<Entry> Directory(const QByteArray& ico) {

@@ -1,6 +1,6 @@
 #include "res_file.h"
 
-#include <QtEndian>
+#include "little_endian.h"
 
 #include <stdexcept>
 
@@ -13,14 +13,14 @@ public:
 
     quint16 u16() {
         need(2);
-        const auto value = qFromLittleEndian<quint16>(bytes_.constData() + position_);
+        const quint16 value = LittleU16(bytes_, position_);
         position_ += 2;
         return value;
     }
 
     quint32 u32() {
         need(4);
-        const auto value = qFromLittleEndian<quint32>(bytes_.constData() + position_);
+        const quint32 value = LittleU32(bytes_, position_);
         position_ += 4;
         return value;
     }

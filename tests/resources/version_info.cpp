@@ -1,6 +1,6 @@
 #include "version_info.h"
 
-#include <QtEndian>
+#include "little_endian.h"
 
 #include <stdexcept>
 
@@ -15,14 +15,11 @@ struct Block {
 };
 
 quint16 U16(const QByteArray& bytes, qsizetype at) {
-    if (at < 0 || at + 2 > bytes.size()) {
-        throw std::runtime_error("version information ends inside a block");
-    }
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    return LittleU16(bytes, at);
 }
 
 quint32 U32(const QByteArray& bytes, qsizetype at) {
-    return U16(bytes, at) | static_cast<quint32>(U16(bytes, at + 2)) << 16;
+    return LittleU32(bytes, at);
 }
 
 qsizetype Aligned(qsizetype position) {

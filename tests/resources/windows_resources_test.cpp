@@ -3,6 +3,7 @@
 //
 // Built twice: once against the configured texts and once against texts full
 // of quotes, backslashes and other characters that need escaping.
+#include "little_endian.h"
 #include "res_file.h"
 #include "resources/maker.h"
 #include "support/named_case.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QList>
 #include <QString>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST(IconResource, GroupsTheThreeSizesOfTheIconFile) {
     ASSERT_TRUE(group);
     const QByteArray& g = group->data;
     ASSERT_GE(g.size(), 6);
-    ASSERT_EQ(qFromLittleEndian<quint16>(g.constData() + 4), 3);
+    ASSERT_EQ(LittleU16(g, 4), 3);
     ASSERT_EQ(g.size(), 6 + 3 * 14);
     const QByteArray ico = ReadAll(QStringLiteral(TYVOLAN_ICO_FILE));
     ASSERT_GE(ico.size(), 6 + 3 * 16);
@@ -138,16 +138,16 @@ TEST(IconResource, GroupsTheThreeSizesOfTheIconFile) {
     const int sizes[] = {24, 32, 48};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(sizes[i]);
-        const char* entry = g.constData() + 6 + 14 * i;
-        EXPECT_EQ(static_cast<unsigned char>(entry[0]), sizes[i]);
-        EXPECT_EQ(static_cast<unsigned char>(entry[1]), sizes[i]);
-        EXPECT_EQ(qFromLittleEndian<quint16>(entry + 6), 32);
-        const int id = qFromLittleEndian<quint16>(entry + 12);
+        const qsizetype entry = 6 + 14 * i;
+        EXPECT_EQ(static_cast<unsigned char>(g[entry]), sizes[i]);
+        EXPECT_EQ(static_cast<unsigned char>(g[entry + 1]), sizes[i]);
+        EXPECT_EQ(LittleU16(g, entry + 6), 32);
+        const int id = LittleU16(g, entry + 12);
         const auto icon = Compiled().find("#3", QString("#%1").arg(id));
         ASSERT_TRUE(icon);
-        const char* fileEntry = ico.constData() + 6 + 16 * i;
-        const auto bytes = qFromLittleEndian<quint32>(fileEntry + 8);
-        const auto offset = qFromLittleEndian<quint32>(fileEntry + 12);
+        const qsizetype fileEntry = 6 + 16 * i;
+        const quint32 bytes = LittleU32(ico, fileEntry + 8);
+        const quint32 offset = LittleU32(ico, fileEntry + 12);
         EXPECT_EQ(icon->data, ico.mid(offset, bytes));
     }
 }
