@@ -4,9 +4,6 @@
 include_guard(GLOBAL)
 include("${PROJECT_SOURCE_DIR}/cmake/MakerTexts.cmake")
 
-set(TYVOLAN_PACKAGE_CONTACT "tyvolan@localhost"
-    CACHE STRING "E-mail address in the package's Maintainer field, after the company name")
-
 # The values reach cpack exactly as set, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
 
