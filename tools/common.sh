@@ -25,6 +25,11 @@ build_program() {
     echo "$build/tyvolan"
 }
 
+# What the tests of the resources run: the Windows resource compiler, the
+# desktop-entry and AppStream validators, and for CPack's Debian package
+# dpkg-deb, dpkg-shlibdeps and file.
+TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
+
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.
 ensure_packages() {

@@ -9,6 +9,4 @@ inline QString ApplicationTitle() {
 }
 
 // The maker's notice in the status bars.
-inline QString MakerNotice() {
-    return QStringLiteral("© Автор програми");
-}
+QString MakerNotice();

@@ -5,6 +5,9 @@
 #include "ui/ProgramTexts.h"
 #include "ui/Unit3.h"
 
+#include "resources/app_icon.h"
+#include "resources/picture_paths.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -62,6 +65,7 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
       about_(about) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
+    setWindowIcon(resources::AppIcon());
     setFont(WindowFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -129,7 +133,7 @@ void TForm1::BuildButtons() {
     bitBtn2_ = new QPushButton(client_);
     bitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
     bitBtn2_->setGeometry(439, 542, 55, 49);
-    bitBtn2_->setIcon(QIcon(QStringLiteral(":/pictures/order.png")));
+    bitBtn2_->setIcon(QIcon(QString::fromLatin1(resources::OrderPicture)));
     bitBtn2_->setIconSize(QSize(36, 34));
     bitBtn2_->setAutoDefault(true);
     bitBtn2_->setAccessibleName(QStringLiteral("Впорядкувати випавшу комбінацію"));
@@ -140,7 +144,7 @@ void TForm1::BuildButtons() {
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1_->setGeometry(440, 452, 54, 54);
     bitBtn1_->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16));
-    bitBtn1_->setIcon(QIcon(QStringLiteral(":/pictures/generate.png")));
+    bitBtn1_->setIcon(QIcon(QString::fromLatin1(resources::GeneratePicture)));
     bitBtn1_->setIconSize(QSize(32, 28));
     bitBtn1_->setAutoDefault(true);
     bitBtn1_->setAccessibleName(QStringLiteral("Згенерувати комбінації"));

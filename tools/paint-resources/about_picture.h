@@ -1,0 +1,12 @@
+// The About window's picture.
+#pragma once
+
+#include <QImage>
+
+namespace painter {
+
+// 250 × 269, opaque: a golden star over six numbered lottery balls and a
+// ticket with the same six numbers crossed, against a night-blue sky.
+QImage PaintAboutPicture();
+
+}  // namespace painter

@@ -1,0 +1,12 @@
+// The Generate button's picture.
+#pragma once
+
+#include <QImage>
+
+namespace painter {
+
+// 32 × 28: a grey-brown postage stamp with a perforated edge and a lightning
+// bolt cut out of its middle.
+QImage PaintStampGlyph();
+
+}  // namespace painter

@@ -1,0 +1,7 @@
+#include "ui/ProgramTexts.h"
+
+#include "resources/maker.h"
+
+QString MakerNotice() {
+    return QString::fromUtf8(maker::Notice);
+}
