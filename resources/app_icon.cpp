@@ -1,15 +1,14 @@
 #include "resources/app_icon.h"
 
-#include <QSize>
-#include <QString>
+#include "resources/picture.h"
 
 namespace resources {
 
 QIcon AppIcon() {
     QIcon icon;
-    for (const int size : {24, 32, 48}) {
-        icon.addFile(QString(":/icons/tyvolan-%1.png").arg(size), QSize(size, size));
-    }
+    icon.addPixmap(LoadPicture(":/icons/tyvolan-24.png"));
+    icon.addPixmap(LoadPicture(":/icons/tyvolan-32.png"));
+    icon.addPixmap(LoadPicture(":/icons/tyvolan-48.png"));
     return icon;
 }
 

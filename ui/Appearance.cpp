@@ -1,5 +1,7 @@
 #include "ui/Appearance.h"
 
+#include "ui/FieldStyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStringList>
@@ -9,7 +11,7 @@ void SetUpAppearance() {
     // style whose frames and margins are known. Windows keeps its native style,
     // whose look the layout was made for.
 #ifndef Q_OS_WIN
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new TFieldStyle);
 #endif
 
     // Used only where these families are missing: the first one installed wins.

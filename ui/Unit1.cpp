@@ -6,6 +6,7 @@
 #include "ui/Unit3.h"
 
 #include "resources/app_icon.h"
+#include "resources/picture.h"
 #include "resources/picture_paths.h"
 
 #include <QAction>
@@ -133,7 +134,7 @@ void TForm1::BuildButtons() {
     bitBtn2_ = new QPushButton(client_);
     bitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
     bitBtn2_->setGeometry(439, 542, 55, 49);
-    bitBtn2_->setIcon(QIcon(QString::fromLatin1(resources::OrderPicture)));
+    bitBtn2_->setIcon(resources::LoadPicture(resources::OrderPicture));
     bitBtn2_->setIconSize(QSize(36, 34));
     bitBtn2_->setAutoDefault(true);
     bitBtn2_->setAccessibleName(QStringLiteral("Впорядкувати випавшу комбінацію"));
@@ -144,7 +145,7 @@ void TForm1::BuildButtons() {
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1_->setGeometry(440, 452, 54, 54);
     bitBtn1_->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16));
-    bitBtn1_->setIcon(QIcon(QString::fromLatin1(resources::GeneratePicture)));
+    bitBtn1_->setIcon(resources::LoadPicture(resources::GeneratePicture));
     bitBtn1_->setIconSize(QSize(32, 28));
     bitBtn1_->setAutoDefault(true);
     bitBtn1_->setAccessibleName(QStringLiteral("Згенерувати комбінації"));
