@@ -7,6 +7,10 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 # Compiler, build system and the libraries every build needs.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
 
+# Clang with its sanitizer and libFuzzer run-times, and readelf: the sanitizer,
+# fuzz and hardening checks of tools/test and tools/fuzz.
+CHECK_PACKAGES=(clang libclang-rt-14-dev binutils)
+
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.
 ensure_packages() {
