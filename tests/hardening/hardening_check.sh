@@ -64,6 +64,6 @@ check "stack protector (imports __stack_chk_fail)" imports_stack_protector
 if [ "$fortify_required" -eq 1 ]; then
     check "fortified calls (imports a __*_chk function)" imports_fortified
 fi
-echo "      fortified calls imported: $(tr '\n' ' ' <<<"${fortified:-none}")"
+echo "      fortified calls imported: $(paste -sd " " <<<"${fortified:-none}")"
 echo "$failures of $checks checks failed"
 [ "$failures" -eq 0 ]
