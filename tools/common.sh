@@ -30,6 +30,10 @@ build_program() {
 # dpkg-deb, dpkg-shlibdeps and file.
 TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
 
+# Clang with its sanitizer and libFuzzer run-times, and readelf: the sanitizer,
+# fuzz and hardening checks of tools/test and tools/fuzz.
+CHECK_PACKAGES=(clang libclang-rt-14-dev binutils)
+
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.
 ensure_packages() {

@@ -1,0 +1,50 @@
+# TYVOLAN_HARDEN: the hardening a shipped program gets. On ELF platforms:
+# position-independent executables, full RELRO (read-only relocations, bound at
+# start-up), a stack protector, and _FORTIFY_SOURCE=2 where the code is
+# optimised (glibc ignores it, with a warning, otherwise). Set at directory
+# level, so it covers every target of the tree.
+#
+# The sanitizer and fuzz builds are for finding faults, never shipped, and go
+# without: _FORTIFY_SOURCE sends memcpy and friends to glibc's __*_chk
+# variants, which AddressSanitizer does not check as it checks the plain ones,
+# and ASan's own stack checks supersede the stack protector.
+include(CMakeDependentOption)
+cmake_dependent_option(TYVOLAN_HARDEN "Harden the programs (PIE, RELRO, stack protector, fortify)"
+    ON "NOT TYVOLAN_SANITIZE;NOT TYVOLAN_FUZZ" OFF)
+
+# Registers a test that reads the ELF headers of the program that TARGET builds
+# and checks the hardening below; does nothing where that cannot be read. Call
+# it where tests are enabled.
+function(tyvolan_add_hardening_test target)
+    if(TYVOLAN_HARDENING_CHECKABLE)
+        add_test(NAME hardening.${target}
+            COMMAND "${PROJECT_SOURCE_DIR}/tests/hardening/hardening_check.sh"
+                    --fortify=reported "$<TARGET_FILE:${target}>")
+    endif()
+endfunction()
+
+# Whether hardening_check.sh can read what this build makes.
+set(TYVOLAN_HARDENING_CHECKABLE OFF)
+
+if(NOT TYVOLAN_HARDEN)
+    return()
+endif()
+
+if(MSVC)
+    # ASLR (/DYNAMICBASE), DEP (/NXCOMPAT) and /GS are on by default; add
+    # Control Flow Guard.
+    add_compile_options(/guard:cf)
+    add_link_options(/guard:cf)
+elseif(UNIX AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+    add_compile_options(
+        -fstack-protector-strong
+        # -U first: some toolchains define it already, and a second -D would warn.
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    add_link_options(-Wl,-z,relro,-z,now)
+    set(TYVOLAN_HARDENING_CHECKABLE ON)
+else()
+    message(STATUS "Hardening: only the toolchain's defaults on this platform")
+endif()

@@ -1,0 +1,33 @@
+# Builds the project afresh in one build folder and runs its tests, timed.
+# Sourced after common.sh by the scripts in tools/.
+# shellcheck shell=bash
+
+# What a libFuzzer build is configured with (see cmake/Fuzzing.cmake); only the
+# engine, the board and the fuzz targets are built in it.
+FUZZ_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYVOLAN_FUZZ=ON
+    -DTYVOLAN_BUILD_TESTS=OFF -DTYVOLAN_BUILD_BENCH=OFF)
+
+# run_suite NAME [--target TARGET] [CMAKE_ARGUMENT...]: configures build/NAME
+# from scratch with the compilers in CC and CXX, builds everything or only
+# TARGET, runs ctest, and says how long it took. Stops the calling script on the
+# first failure.
+run_suite() {
+    local name=$1
+    shift
+    local target=()
+    if [ "${1:-}" = --target ]; then
+        target=(--target "$2")
+        shift 2
+    fi
+    local build="$TYVOLAN_ROOT/build/$name"
+    local started=$SECONDS
+    echo "=== build/$name: ${CXX:-default compiler} $*"
+    rm -rf "$build"
+    cmake -S "$TYVOLAN_ROOT" -B "$build" "$@"
+    cmake --build "$build" --parallel "$JOBS" "${target[@]}"
+    local built=$SECONDS
+    ctest --test-dir "$build" --output-on-failure --parallel "$JOBS"
+    SUITE_TIMES+=("build/$name: built in $((built - started)) s, tested in $((SECONDS - built)) s")
+    echo "=== ${SUITE_TIMES[-1]}"
+}
+SUITE_TIMES=()
