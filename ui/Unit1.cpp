@@ -116,9 +116,11 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
 }
 
 QLineEdit* TForm1::AddField(std::string& text, const QString& name, int left, int top) {
-    auto* field = new QLineEdit(QString::fromStdString(text), client_);
+    auto* field = new QLineEdit(client_);
     field->setObjectName(name);
+    // The font before the text, so that the text is laid out once, in its own font.
     field->setFont(FieldFont());
+    field->setText(QString::fromStdString(text));
     field->setGeometry(left, top, FieldWidth, fieldHeight_);
     // Everything the user types is in the board at once.
     connect(field, &QLineEdit::textChanged, this,
