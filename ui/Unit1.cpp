@@ -129,29 +129,33 @@ QLineEdit* TForm1::AddField(std::string& text, const QString& name, int left, in
     return field;
 }
 
-void TForm1::BuildButtons() {
-    // Pictures without captions: the accessible names and tool tips say what they do.
+QPushButton* TForm1::AddPictureButton(const QString& name, const QRect& geometry,
+                                      const char* picture, const QSize& pictureSize,
+                                      const QString& description) {
+    auto* button = new QPushButton(client_);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setIcon(resources::LoadPicture(picture));
+    button->setIconSize(pictureSize);
     // autoDefault makes Enter press a focused button outside dialogs too; a main
     // window has no default button, so Enter in a field presses none.
-    bitBtn2_ = new QPushButton(client_);
-    bitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
-    bitBtn2_->setGeometry(439, 542, 55, 49);
-    bitBtn2_->setIcon(resources::LoadPicture(resources::OrderPicture));
-    bitBtn2_->setIconSize(QSize(36, 34));
-    bitBtn2_->setAutoDefault(true);
-    bitBtn2_->setAccessibleName(QStringLiteral("Впорядкувати випавшу комбінацію"));
-    bitBtn2_->setToolTip(bitBtn2_->accessibleName());
+    button->setAutoDefault(true);
+    // A picture without a caption: the accessible name and tool tip say what it does.
+    button->setAccessibleName(description);
+    button->setToolTip(description);
+    return button;
+}
+
+void TForm1::BuildButtons() {
+    bitBtn2_ = AddPictureButton(QStringLiteral("BitBtn2"), QRect(439, 542, 55, 49),
+                                resources::OrderPicture, QSize(36, 34),
+                                QStringLiteral("Впорядкувати випавшу комбінацію"));
     connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 
-    bitBtn1_ = new QPushButton(client_);
-    bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    bitBtn1_->setGeometry(440, 452, 54, 54);
+    bitBtn1_ = AddPictureButton(QStringLiteral("BitBtn1"), QRect(440, 452, 54, 54),
+                                resources::GeneratePicture, QSize(32, 28),
+                                QStringLiteral("Згенерувати комбінації"));
     bitBtn1_->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16));
-    bitBtn1_->setIcon(resources::LoadPicture(resources::GeneratePicture));
-    bitBtn1_->setIconSize(QSize(32, 28));
-    bitBtn1_->setAutoDefault(true);
-    bitBtn1_->setAccessibleName(QStringLiteral("Згенерувати комбінації"));
-    bitBtn1_->setToolTip(bitBtn1_->accessibleName());
     connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 }
 

@@ -13,6 +13,8 @@
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class QRect;
+class QSize;
 class TForm3;
 
 class TForm1 : public QMainWindow {
@@ -50,6 +52,8 @@ private:
 
     QLineEdit* AddField(std::string& text, const QString& name, int left, int top);
     void BuildLabels();
+    QPushButton* AddPictureButton(const QString& name, const QRect& geometry, const char* picture,
+                                  const QSize& pictureSize, const QString& description);
     void BuildButtons();
     void BuildMenuAndStatusBar();
     void SetTabOrder();
