@@ -27,6 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, but what makes the windows look and read as designed: the
 # look-alikes of the designed fonts and Qt's own texts in Ukrainian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-liberation, fonts-open-sans, qt6-translations-l10n")
 
 include(CPack)

@@ -9,8 +9,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark
 
 # What the windows need at run time to look and read as designed: Qt's own texts
 # in Ukrainian, and the look-alikes of the designed fonts (Comic Neue for
-# "Comic Sans MS", Liberation Sans Narrow for "MS Sans Serif").
-UI_PACKAGES=(qt6-translations-l10n fonts-comic-neue fonts-liberation fonts-dejavu-core)
+# "Comic Sans MS", Liberation Sans Narrow for "MS Sans Serif", Open Sans for
+# "Trebuchet MS").
+UI_PACKAGES=(qt6-translations-l10n fonts-comic-neue fonts-liberation fonts-open-sans
+    fonts-dejavu-core)
 
 # A virtual screen, and the tools that find, drive and photograph a window on it.
 SCREEN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)

@@ -21,4 +21,7 @@ void SetUpAppearance() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans Narrow"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // A humanist sans with Cyrillic, for the About window's texts.
+    QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"),
+                               {QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans")});
 }

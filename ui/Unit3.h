@@ -1,7 +1,10 @@
-// The About window: names the program and its maker.
+// The About window: names the program and its maker. A plain top-level window,
+// not a dialog, so Escape does nothing; its "ОК" button is the way out.
 #pragma once
 
 #include <QWidget>
+
+class QPushButton;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -9,13 +12,23 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    // Shows, raises and activates the window; centred on the screen the first
-    // time, afterwards wherever it was left.
+    // Shows, raises and activates the window with the focus on "ОК"; centred on
+    // the screen the first time, afterwards wherever it was left. While it is
+    // shown already, only brings it to the front.
     void showAbout();
 
 public slots:
     void BitBtn1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void BuildPicture();
+    void BuildLabels();
+    void BuildButton();
+    void BuildStatusBar();
+
+    QPushButton* bitBtn1_ = nullptr;
     bool placed_ = false;
 };
