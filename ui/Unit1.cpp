@@ -2,6 +2,8 @@
 
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorDisplay.h"
+#include "ui/NoticeStatusBar.h"
+#include "ui/PixelFont.h"
 #include "ui/ProgramTexts.h"
 #include "ui/Unit3.h"
 
@@ -37,13 +39,6 @@ constexpr int HitLeft = 382;
 constexpr int HitAboveRow = 2;  // each hit field sits a little higher than its row
 constexpr std::array<int, board::ColumnCount> DrawnLefts = {16, 72, 128, 184, 240, 296};
 constexpr int DrawnTop = 547;
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);  // pixels, so the layout does not depend on the screen's DPI
-    font.setBold(bold);
-    return font;
-}
 
 QFont WindowFont() {
     return PixelFont(QStringLiteral("MS Sans Serif"), 11);
@@ -182,13 +177,7 @@ void TForm1::BuildMenuAndStatusBar() {
     connect(about, &QAction::triggered, this, &TForm1::About1Click);
     setMenuBar(menu);
 
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setFont(QApplication::font(status));
-    status->setSizeGripEnabled(false);
-    status->setFixedHeight(StatusBarHeight);
-    // A widget rather than a status message, which hovering a menu item would wipe.
-    status->addWidget(new QLabel(MakerNotice(), status), 1);
+    QStatusBar* status = NewNoticeStatusBar(this, StatusBarHeight);
     setStatusBar(status);
 }
 

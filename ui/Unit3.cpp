@@ -1,16 +1,16 @@
 #include "ui/Unit3.h"
 
 #include "ui/CentreOnScreen.h"
-#include "ui/ProgramTexts.h"
+#include "ui/NoticeStatusBar.h"
+#include "ui/PixelFont.h"
 
 #include "resources/app_icon.h"
 #include "resources/maker.h"
+#include "resources/picture.h"
 #include "resources/picture_paths.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -26,11 +26,8 @@ constexpr Qt::GlobalColor Navy = Qt::darkBlue;
 
 const QString TextFamily = QStringLiteral("Trebuchet MS");
 
-QFont PixelFont(int pixels, bool bold = false) {
-    QFont font(TextFamily);
-    font.setPixelSize(pixels);  // pixels, so the layout does not depend on the screen's DPI
-    font.setBold(bold);
-    return font;
+QFont TextFont(int pixels, bool bold = false) {
+    return PixelFont(TextFamily, pixels, bold);
 }
 
 // Only the given role: everything else is still inherited from the window.
@@ -52,7 +49,7 @@ TForm3::TForm3(QWidget* parent)
     // program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(PixelFont(13));
+    setFont(TextFont(13));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     palette.setColor(QPalette::WindowText, Green);
@@ -66,9 +63,8 @@ TForm3::TForm3(QWidget* parent)
 }
 
 void TForm3::BuildPicture() {
-    auto* picture = new QLabel(this);
+    auto* picture = image1_ = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(QPixmap(QString::fromLatin1(resources::AboutPicture)));
     picture->setGeometry(11, 12, 250, 269);
     picture->setAccessibleName(
         QStringLiteral("Малюнок: золота зірка над лотерейними кулями та квитком"));
@@ -89,18 +85,19 @@ void TForm3::BuildLabels() {
         {"Label5", 277, 133, QString::fromUtf8(maker::Email)},
         {"Label6", 277, 158, QString::fromUtf8(maker::Phone)},
     };
-    const QFont font = PixelFont(15, true);
+    static_assert(std::size(lines) == std::tuple_size_v<decltype(labels_)>);
+    const QFont font = TextFont(15, true);
     const QPalette navy = Foreground(QPalette::WindowText, Navy);
-    for (const Line& line : lines) {
-        auto* label = new QLabel(this);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const Line& line = lines[i];
+        auto* label = labels_[i] = new QLabel(this);
         label->setObjectName(QString::fromLatin1(line.name));
         // The maker's texts are shown as written, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(line.text);
         label->setFont(font);
         label->setPalette(navy);
-        label->move(line.left, line.top);
-        label->resize(label->sizeHint());  // sized to its text
+        label->move(line.left, line.top);  // sized to its text when first shown
     }
 }
 
@@ -108,9 +105,9 @@ void TForm3::BuildButton() {
     bitBtn1_ = new QPushButton(QStringLiteral("ОК"), this);
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1_->setGeometry(536, 241, 113, 42);
-    bitBtn1_->setFont(PixelFont(17));
+    bitBtn1_->setFont(TextFont(17));
     bitBtn1_->setPalette(Foreground(QPalette::ButtonText, Navy));
-    bitBtn1_->setIcon(QIcon(QString::fromLatin1(resources::OkPicture)));
+    bitBtn1_->setIcon(resources::LoadPicture(resources::OkPicture));
     bitBtn1_->setIconSize(QSize(37, 36));
     // Outside a dialog only an autoDefault button answers Enter; Space works anyway.
     bitBtn1_->setAutoDefault(true);
@@ -119,19 +116,18 @@ void TForm3::BuildButton() {
 }
 
 void TForm3::BuildStatusBar() {
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    // The system's status-bar font and text colour, not the window's green.
-    status->setFont(QApplication::font(status));
-    status->setPalette(Foreground(QPalette::WindowText,
-                                  QApplication::palette(status).color(QPalette::WindowText)));
-    status->setSizeGripEnabled(false);
+    QStatusBar* status = NewNoticeStatusBar(this, StatusBarHeight);
     status->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
-    auto* notice = new QLabel(status);
-    notice->setTextFormat(Qt::PlainText);
-    notice->setText(MakerNotice());
-    // Permanent, so that no status message can ever hide it.
-    status->addPermanentWidget(notice, 1);
+}
+
+void TForm3::CompleteForShowing() {
+    // Measuring the labels loads their fonts, and the picture must be decoded:
+    // work for the first showing, not for the program's start, when this window
+    // is built hidden.
+    image1_->setPixmap(resources::LoadPicture(resources::AboutPicture));
+    for (QLabel* label : labels_) {
+        label->resize(label->sizeHint());
+    }
 }
 
 void TForm3::showAbout() {
@@ -147,6 +143,7 @@ void TForm3::showAbout() {
 
 void TForm3::showEvent(QShowEvent* event) {
     if (!placed_) {
+        CompleteForShowing();
         CentreOnScreen(*this);
         placed_ = true;
     }

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QLabel;
 class QPushButton;
 
 class TForm3 : public QWidget {
@@ -28,7 +31,10 @@ private:
     void BuildLabels();
     void BuildButton();
     void BuildStatusBar();
+    void CompleteForShowing();
 
+    QLabel* image1_ = nullptr;
+    std::array<QLabel*, 6> labels_{};
     QPushButton* bitBtn1_ = nullptr;
     bool placed_ = false;
 };

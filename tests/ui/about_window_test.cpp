@@ -313,6 +313,7 @@ private slots:
     }
     void labelsAreClearOfTheOtherControls() {
         QFETCH(QString, name);
+        ShowFromMenu();
         const QRect label = Widget(name)->geometry();
         QVERIFY2(about_->rect().contains(label),
                  qPrintable(QStringLiteral("ends at %1").arg(label.right())));
@@ -418,6 +419,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, role);
         QFETCH(QString, accessible);
+        ShowFromMenu();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Widget(name));
         QVERIFY(face != nullptr);
         QCOMPARE(int(face->role()), role);

@@ -1,0 +1,28 @@
+#include "ui/NoticeStatusBar.h"
+
+#include "ui/ProgramTexts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+
+QStatusBar* NewNoticeStatusBar(QWidget* window, int height) {
+    // Built apart and then put in its window: a status bar measures its font as
+    // it is built, and inside the window that would load the window's font for
+    // nothing.
+    auto* status = new QStatusBar;
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setFont(QApplication::font(status));
+    QPalette palette;
+    palette.setColor(QPalette::WindowText,
+                     QApplication::palette(status).color(QPalette::WindowText));
+    status->setPalette(palette);
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(height);
+    auto* notice = new QLabel(status);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setText(MakerNotice());
+    status->addPermanentWidget(notice, 1);
+    status->setParent(window);
+    return status;
+}
