@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -606,6 +607,19 @@ BoxAnswerer::Way RandomSession::OnBox(QMessageBox& box) {
     }
     if (box.windowModality() != Qt::ApplicationModal) {
         Defer(QStringLiteral("the error box leaves some window usable"));
+    }
+    // A window manager stacks the box over the window it belongs to, and the About
+    // window, which stays on top, over every ordinary one: while it is open, the box
+    // must belong to it, or it opens out of sight beneath it.
+    const QWidget& owner =
+        windows_.form3().isVisible() ? static_cast<QWidget&>(windows_.form3()) : windows_.form1();
+    const QWindow* transientParent =
+        box.windowHandle() != nullptr ? box.windowHandle()->transientParent() : nullptr;
+    if (transientParent != owner.windowHandle()) {
+        Defer(QStringLiteral("the error box belongs to %1, not to %2")
+                  .arg(transientParent != nullptr ? transientParent->objectName()
+                                                  : QStringLiteral("no window"),
+                       owner.windowHandle()->objectName()));
     }
     // What the command wrote before it stopped shows while the box is open.
     WindowTexts expected = command.before;
