@@ -164,7 +164,7 @@ void RandomSession::ClickAbout() {
     ExpectAbout(true, QStringLiteral("after the menu item"));
     ExpectTexts(before, QStringLiteral("after the menu item"));
     if (!wasOpen) {
-        // Centred the first time; afterwards where it was left.
+        // Back where it was left, not centred again.
         if (aboutHiddenAt_ && about.pos() != *aboutHiddenAt_) {
             Fail(QStringLiteral("the About window reopened at %1,%2, not where it was left (%3,%4)")
                      .arg(about.pos().x())
@@ -276,7 +276,7 @@ void RandomSession::TypeCombination() {
         number = pool == rules::Highest ? 1 + random_.Below(rules::Highest)
                                         : choices[random_.Below(pool)];
         if (random_.Chance(5)) {
-            number = random_.Below(100);  // 0 and 55 to 99 never hit
+            number = random_.Below(100);  // at times 0 or above 54, which nothing hits
         }
     }
     Begin(QStringLiteral("type a combination"));
