@@ -1,6 +1,8 @@
 #include "random_session.h"
 
+#include "field_editing.h"
 #include "program_windows.h"
+#include "random_texts.h"
 #include "real_input.h"
 
 #include "ui/Unit1.h"
@@ -24,15 +26,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Тиволан для Супер Лото ®");
-const QString Digits = QStringLiteral("0123456789");
-const QString HexLetters = QStringLiteral("abcdefABCDEF");
-const QString OtherLatin = QStringLiteral("ghijklmnopqrstuvwyzGHIJKLMNOPQRSTUVWYZ");
-const QString Cyrillic =
-    QStringLiteral("абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ");
-
-// Drawn texts that are no number, none longer than a drawn field takes.
-const std::array<QString, 16> Refused = {"",   " -", "--", "0x", "x",  "$",  "+",  " ",
-                                         "ab", "Жу", "1 ", "7-", "$G", "xg", "-$", "+-"};
 
 constexpr int AnswerWait = 2000;  // ms for a window to become active or take the focus
 
@@ -199,7 +192,7 @@ void RandomSession::ClickIntoFieldAndType() {
     ClickField(index);
     const int count = random_.Below(4);
     for (int i = 0; i < count; ++i) {
-        TypeText(QString(RandomCharacter()));
+        TypeText(QString(RandomCharacter(random_)));
     }
 }
 
@@ -207,14 +200,14 @@ void RandomSession::TypeIntoFocus() {
     Begin(QStringLiteral("type"));
     const int count = 1 + random_.Below(3);
     for (int i = 0; i < count; ++i) {
-        TypeText(QString(RandomCharacter()));
+        TypeText(QString(RandomCharacter(random_)));
     }
 }
 
 void RandomSession::Paste() {
     const int index = RandomField(20, 45);
-    const QString text =
-        random_.Chance(30) ? RandomDrawnText(1 + random_.Below(99)) : RandomLongText();
+    const QString text = random_.Chance(30) ? RandomDrawnText(random_, 1 + random_.Below(99))
+                                            : RandomLongText(random_);
     Begin(QStringLiteral("paste %1 into %2").arg(Quoted(text), FieldName(index)));
     QGuiApplication::clipboard()->setText(text);
     if (QGuiApplication::clipboard()->text() != text) {
@@ -283,7 +276,7 @@ void RandomSession::TypeCombination() {
     ClickField(DrawnIndex(0));
     Press(SelectAll, QStringLiteral("Ctrl+A"));
     for (int c = 0; c < rules::Numbers; ++c) {
-        TypeText(RandomDrawnText(numbers[c]));
+        TypeText(RandomDrawnText(random_, numbers[c]));
         if (c + 1 < rules::Numbers) {
             if (random_.Chance(75)) {
                 Press(Return, QStringLiteral("Enter"));
@@ -381,7 +374,9 @@ void RandomSession::Press(const KeyPress& key, const QString& name) {
     WindowTexts expected = before;
     const int index = windows_.IndexOf(focus);
     if (index >= 0) {
-        expected.texts[index] = Edited(windows_.field(index), index, key);
+        // A drawn field takes two characters and refuses none; the others take any text.
+        const qsizetype room = IsDrawnIndex(index) ? 2 : std::numeric_limits<int>::max();
+        expected.texts[index] = Edited(windows_.field(index), room, key);
     }
     const bool inAbout = focus != nullptr && focus->window() == &windows_.form3();
     const bool aboutOpen = windows_.form3().isVisible();
@@ -434,57 +429,6 @@ void RandomSession::TypeText(const QString& text) {
 }
 
 // --- the model -------------------------------------------------------------
-
-QString RandomSession::Edited(const QLineEdit& field, int index, const KeyPress& key) const {
-    // A drawn field takes two characters and refuses none; the others take any text.
-    const qsizetype room = IsDrawnIndex(index) ? 2 : std::numeric_limits<int>::max();
-    QString text = field.text();
-    qsizetype caret = field.cursorPosition();
-    const qsizetype selected = field.selectedText().size();
-    const auto removeSelection = [&] {
-        if (selected == 0) {
-            return false;
-        }
-        caret = field.selectionStart();
-        text.remove(caret, selected);
-        return true;
-    };
-
-    if (key.modifiers.testFlag(Qt::ControlModifier)) {
-        if (key.key == Qt::Key_V) {
-            const QString clip = QGuiApplication::clipboard()->text();
-            if (!clip.isEmpty() || selected > 0) {
-                removeSelection();
-                text.insert(caret, clip.left(room - text.size()));
-            }
-        }
-        return text;  // Ctrl+A selects and changes nothing
-    }
-    switch (key.key) {
-    case Qt::Key_Backspace:
-        if (!removeSelection() && caret > 0) {
-            text.remove(caret - 1, 1);
-        }
-        return text;
-    case Qt::Key_Delete:
-        if (!removeSelection() && caret < text.size()) {
-            text.remove(caret, 1);
-        }
-        return text;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        return text;
-    default:
-        removeSelection();
-        if (text.size() < room) {
-            text.insert(caret, key.text);
-        }
-        return text;
-    }
-}
 
 QWidget* RandomSession::NextInTabOrder(const QWidget* from, bool forward) const {
     std::array<QWidget*, rules::Numbers + 2> order{};
@@ -766,69 +710,6 @@ int RandomSession::RandomField(int drawnPercent, int gridPercent) {
         return GridIndex(random_.Below(GridRows), random_.Below(GridColumns));
     }
     return HitIndex(random_.Below(GridRows));
-}
-
-QChar RandomSession::RandomCharacter() {
-    const int roll = random_.Below(100);
-    if (roll < 40) {
-        return random_.From(Digits);
-    }
-    if (roll < 50) {
-        return u'-';
-    }
-    if (roll < 55) {
-        return u'+';
-    }
-    if (roll < 63) {
-        return u' ';
-    }
-    if (roll < 68) {
-        return u'$';
-    }
-    if (roll < 73) {
-        return u'x';
-    }
-    if (roll < 76) {
-        return u'X';
-    }
-    if (roll < 84) {
-        return random_.From(HexLetters);
-    }
-    if (roll < 90) {
-        return random_.From(OtherLatin);
-    }
-    return random_.From(Cyrillic);
-}
-
-QString RandomSession::RandomLongText() {
-    QString text;
-    const int length = 20 + random_.Below(2000);
-    text.reserve(length);
-    for (int i = 0; i < length; ++i) {
-        text += RandomCharacter();
-    }
-    return text;
-}
-
-QString RandomSession::RandomDrawnText(int number) {
-    const int roll = random_.Below(100);
-    if (roll < 6) {
-        return rules::Placeholder;
-    }
-    if (roll < 14) {
-        return Refused[static_cast<std::size_t>(random_.Below(int(Refused.size())))];
-    }
-    // Other ways of writing a number, where it fits in two characters.
-    if (number < 10 && roll < 34) {
-        const std::array<QString, 4> before = {"0", "+", " ", "-"};
-        return before[static_cast<std::size_t>(random_.Below(4))] + QString::number(number);
-    }
-    if (number < 16 && roll < 44) {
-        const QString prefix = random_.From(QStringLiteral("$xX"));
-        const QString digit = QString::number(number, 16);
-        return prefix + (random_.Chance(50) ? digit.toUpper() : digit);
-    }
-    return QString::number(number);
 }
 
 // --- failures --------------------------------------------------------------

@@ -99,7 +99,6 @@ private:
     void TypeText(const QString& text);
 
     // What the model says.
-    QString Edited(const QLineEdit& field, int index, const KeyPress& key) const;
     QWidget* NextInTabOrder(const QWidget* from, bool forward) const;
     void CheckGenerate(const CommandUnderWay& command, const WindowTexts& shown);
     void CheckOrder(const CommandUnderWay& command);
@@ -115,9 +114,6 @@ private:
     // Random choices.
     QPoint Inside(const QWidget& widget);
     int RandomField(int drawnPercent, int gridPercent);
-    QChar RandomCharacter();
-    QString RandomLongText();
-    QString RandomDrawnText(int number);
 
     // Failures.
     void Begin(const QString& what);
