@@ -17,23 +17,30 @@ QString ErrorText(const QString& message) {
 
 namespace {
 
-bool StayOnTopWindowShown() {
+// The About window stays on top of every ordinary window, and so a window
+// manager would keep it above a box that belongs to the main window: the user
+// would face a blocked program whose only way on is hidden beneath it.
+QWidget* ShownStayOnTopWindow() {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
-        return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return window->isVisible() && window->windowType() == Qt::Window &&
+               window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
+    return found == windows.cend() ? nullptr : *found;
 }
 
 }  // namespace
 
 void ShowError(QWidget* parent, const std::exception& error) {
+    // While such a window is shown the box belongs to it and stays on top
+    // itself, so it shows above it.
+    QWidget* onTop = ShownStayOnTopWindow();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    ErrorText(QString::fromUtf8(error.what())), QMessageBox::Ok, parent);
+                    ErrorText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                    onTop != nullptr ? onTop : parent);
     // The message quotes what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
-    // The box blocks every window, so none may cover it: above an open
-    // always-on-top window it must be always on top itself.
-    if (StayOnTopWindowShown()) {
+    if (onTop != nullptr) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     // Back to the window that was active, so the focus is where it was; not

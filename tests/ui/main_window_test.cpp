@@ -624,6 +624,31 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
+    void errorBoxShowsOverEveryWindow_data() {
+        QTest::addColumn<bool>("aboutOpen");
+        QTest::newRow("About window hidden") << false;
+        QTest::newRow("About window open") << true;
+    }
+    void errorBoxShowsOverEveryWindow() {
+        // A window manager stacks a box over the window it belongs to, and keeps
+        // the About window, which stays on top, over every ordinary window: a box
+        // of the main window would open under it, out of sight, with both
+        // windows blocked.
+        QFETCH(bool, aboutOpen);
+        if (aboutOpen) {
+            form_->About1Click();
+            QVERIFY(about_->isVisible());
+        }
+        TypeDrawn({"1", "2", "3", "4", "5", "x"});
+        const QWindow* owner = nullptr;
+        const ModalBoxAnswerer answerer(
+            [&] { owner = QApplication::activeModalWidget()->windowHandle()->transientParent(); });
+        QTest::mouseClick(Button("BitBtn1"), Qt::LeftButton);
+        QCOMPARE(answerer.seen().boxes, 1);
+        QCOMPARE(owner, aboutOpen ? about_->windowHandle() : form_->windowHandle());
+        QCOMPARE(about_->isVisible(), aboutOpen);
+    }
+
     void incompleteShowsNoError_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("Generate") << "BitBtn1";

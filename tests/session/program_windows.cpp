@@ -1,0 +1,84 @@
+#include "program_windows.h"
+
+#include "ui/Appearance.h"
+#include "ui/QtTranslations.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+template <class T> T* Find(const QObject& parent, const QString& name) {
+    auto* found = parent.findChild<T*>(name);
+    if (found == nullptr) {
+        throw std::runtime_error("no control named " + name.toStdString());
+    }
+    return found;
+}
+
+}  // namespace
+
+ProgramWindows::ProgramWindows() {
+    // As the program starts: Qt's texts in Ukrainian, the appearance, then the
+    // hidden About window and the main window that holds it.
+    InstallQtTranslations();
+    SetUpAppearance();
+    form3_ = std::make_unique<TForm3>();
+    form3_->setAttribute(Qt::WA_QuitOnClose, false);
+    form1_ = std::make_unique<TForm1>(form3_.get());
+
+    for (int i = 0; i < FieldCount; ++i) {
+        fields_[i] = Find<QLineEdit>(*form1_, FieldName(i));
+    }
+    generate_ = Find<QPushButton>(*form1_, QStringLiteral("BitBtn1"));
+    order_ = Find<QPushButton>(*form1_, QStringLiteral("BitBtn2"));
+    menuBar_ = Find<QMenuBar>(*form1_, QStringLiteral("MainMenu1"));
+    about_ = Find<QAction>(*form1_, QStringLiteral("About1"));
+    ok_ = Find<QPushButton>(*form3_, QStringLiteral("BitBtn1"));
+
+    form1_->show();
+    if (!QTest::qWaitForWindowActive(form1_.get())) {
+        throw std::runtime_error("the main window did not become active");
+    }
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+int ProgramWindows::IndexOf(const QWidget* widget) const {
+    for (int i = 0; i < FieldCount; ++i) {
+        if (fields_[i] == widget) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+WindowTexts ProgramWindows::Shown() const {
+    WindowTexts shown;
+    for (int i = 0; i < FieldCount; ++i) {
+        shown.texts[i] = fields_[i]->text();
+    }
+    return shown;
+}
+
+WindowTexts ProgramWindows::Board() const {
+    const board::TBoard& board = form1_->Board();
+    WindowTexts texts;
+    for (int r = 0; r < GridRows; ++r) {
+        for (int c = 0; c < GridColumns; ++c) {
+            texts.grid(r, c) = QString::fromStdString(board.Cells[r][c]);
+        }
+        texts.hit(r) = QString::fromStdString(board.Hits[r]);
+    }
+    for (int c = 0; c < GridColumns; ++c) {
+        texts.drawn(c) = QString::fromStdString(board.Drawn[c]);
+    }
+    return texts;
+}
