@@ -31,7 +31,6 @@ ProgramWindows::ProgramWindows() {
     InstallQtTranslations();
     SetUpAppearance();
     form3_ = std::make_unique<TForm3>();
-    form3_->setAttribute(Qt::WA_QuitOnClose, false);
     form1_ = std::make_unique<TForm1>(form3_.get());
 
     for (int i = 0; i < FieldCount; ++i) {
