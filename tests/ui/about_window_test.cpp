@@ -1,8 +1,7 @@
 #include "modal_box_answerer.h"
+#include "program_windows_test.h"
 
 #include "ui/Appearance.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 
 #include "resources/maker.h"
 #include "resources/picture_paths.h"
@@ -18,8 +17,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -38,23 +35,14 @@ QImage Argb(const QImage& image) {
 
 // The About window as the program has it: built hidden, handed to the main
 // window, shown from the main window's menu.
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { SetUpAppearance(); }
 
-    void init() {
-        about_ = std::make_unique<TForm3>();
-        form_ = std::make_unique<TForm1>(about_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        about_.reset();
-    }
+    void init() { QVERIFY(OpenWindows()); }
+    void cleanup() { CloseWindows(); }
 
     // --- showing and hiding ---------------------------------------------------
 
@@ -466,19 +454,6 @@ private:
 
     QWidget* Widget(const QString& name) const { return about_->findChild<QWidget*>(name); }
     QPushButton* Ok() const { return about_->findChild<QPushButton*>("BitBtn1"); }
-    QLineEdit* Field(const QString& name) const {
-        return form_->centralWidget()->findChild<QLineEdit*>(name);
-    }
-    QStringList DrawnTexts() const {
-        QStringList texts;
-        for (int c = 1; c <= 6; ++c) {
-            texts << Field(QStringLiteral("value%1").arg(c))->text();
-        }
-        return texts;
-    }
-
-    std::unique_ptr<TForm3> about_;
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(AboutWindowTest)

@@ -1,8 +1,7 @@
 #include "modal_box_answerer.h"
+#include "program_windows_test.h"
 
 #include "ui/Appearance.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -18,7 +17,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 
 namespace {
@@ -62,23 +60,14 @@ QRect TextRect(const QLineEdit& field) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ProgramWindowsTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { SetUpAppearance(); }
 
-    void init() {
-        about_ = std::make_unique<TForm3>();
-        form_ = std::make_unique<TForm1>(about_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    void cleanup() {
-        form_.reset();
-        about_.reset();
-    }
+    void init() { QVERIFY(OpenWindows()); }
+    void cleanup() { CloseWindows(); }
 
     // --- start-up -----------------------------------------------------------
 
@@ -698,9 +687,6 @@ private slots:
     }
 
 private:
-    QLineEdit* Field(const QString& name) const {
-        return form_->centralWidget()->findChild<QLineEdit*>(name);
-    }
     QPushButton* Button(const QString& name) const {
         return form_->centralWidget()->findChild<QPushButton*>(name);
     }
@@ -713,9 +699,6 @@ private:
         return texts;
     }
     QStringList AllTexts() const { return Texts(FieldNames()); }
-    QStringList DrawnTexts() const {
-        return Texts(FieldNames().filter(QRegularExpression("^value")));
-    }
     QStringList HitTexts() const { return Texts(FieldNames().filter(QRegularExpression("^hit"))); }
     QStringList GridTexts() const {
         return Texts(FieldNames().filter(QRegularExpression("^Edit")));
@@ -756,9 +739,6 @@ private:
             TypeInto(Field(QStringLiteral("value%1").arg(c)), texts[c - 1]);
         }
     }
-
-    std::unique_ptr<TForm3> about_;
-    std::unique_ptr<TForm1> form_;
 };
 
 QTEST_MAIN(MainWindowTest)
