@@ -2,11 +2,16 @@
 
 #include "ui/FieldStyle.h"
 
+#include "resources/app_icon.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QStringList>
 
 void SetUpAppearance() {
+    // The star, once for every window of the program and its error boxes.
+    QApplication::setWindowIcon(resources::AppIcon());
+
     // The windows place every control at a fixed pixel position, so they need a
     // style whose frames and margins are known. Windows keeps its native style,
     // whose look the layout was made for.

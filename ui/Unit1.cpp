@@ -7,7 +7,6 @@
 #include "ui/ProgramTexts.h"
 #include "ui/Unit3.h"
 
-#include "resources/app_icon.h"
 #include "resources/picture.h"
 #include "resources/picture_paths.h"
 
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace {
@@ -61,7 +61,6 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
       about_(about) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
-    setWindowIcon(resources::AppIcon());
     setFont(WindowFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -71,8 +70,8 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     client_->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client_);
 
-    const QFontMetrics fieldMetrics(FieldFont());
-    fieldHeight_ = fieldMetrics.height() + 6;
+    fieldFont_ = FieldFont();
+    fieldHeight_ = QFontMetrics(fieldFont_).height() + 6;
 
     // Created in tab order, so that the drawn fields and the buttons come first
     // wherever Qt falls back on the order of creation.
@@ -114,7 +113,7 @@ QLineEdit* TForm1::AddField(std::string& text, const QString& name, int left, in
     auto* field = new QLineEdit(client_);
     field->setObjectName(name);
     // The font before the text, so that the text is laid out once, in its own font.
-    field->setFont(FieldFont());
+    field->setFont(fieldFont_);
     field->setText(QString::fromStdString(text));
     field->setGeometry(left, top, FieldWidth, fieldHeight_);
     // Everything the user types is in the board at once.
@@ -267,17 +266,15 @@ void TForm1::About1Click() {
 
 void TForm1::RunCommand(void (*command)(board::TBoard&)) {
     // No exception may unwind through Qt's frames: this is where they stop.
+    // What the command wrote before it failed stays, and is shown.
     try {
-        try {
-            command(board_);
-        } catch (...) {
-            ShowBoard();  // what the command wrote before it failed stays
-            throw;
-        }
-        ShowBoard();
+        command(board_);
     } catch (const std::exception& error) {
+        ShowBoard();
         ShowError(this, error);
+        return;
     }
+    ShowBoard();
 }
 
 void TForm1::ShowBoard() {
@@ -285,6 +282,8 @@ void TForm1::ShowBoard() {
         const QString text = QString::fromStdString(*binding.text);
         // Untouched fields keep their caret, selection and undo history.
         if (binding.field->text() != text) {
+            // The board holds this text already: it must not echo back into it.
+            const QSignalBlocker quiet(binding.field);
             binding.field->setText(text);
         }
     }

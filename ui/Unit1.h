@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 #include <array>
@@ -65,6 +66,7 @@ private:
     board::TBoard board_;
     TForm3* about_;
     QWidget* client_ = nullptr;
+    QFont fieldFont_;
     int fieldHeight_ = 0;
     static constexpr std::size_t FieldCount =
         board::RowCount * board::ColumnCount + board::RowCount + board::ColumnCount;

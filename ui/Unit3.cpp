@@ -4,7 +4,6 @@
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
 
-#include "resources/app_icon.h"
 #include "resources/maker.h"
 #include "resources/picture.h"
 #include "resources/picture_paths.h"
@@ -44,7 +43,6 @@ TForm3::TForm3(QWidget* parent)
                           Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Про Програму ..."));
-    setWindowIcon(resources::AppIcon());
     // Only the main window keeps the program running: closing it ends the
     // program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
