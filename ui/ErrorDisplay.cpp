@@ -2,18 +2,13 @@
 
 #include "ui/ProgramTexts.h"
 
+#include "forms/error_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 #include <algorithm>
-
-QString ErrorText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.') {
-        return message + u'.';
-    }
-    return message;
-}
 
 namespace {
 
@@ -36,7 +31,7 @@ void ShowError(QWidget* parent, const std::exception& error) {
     // itself, so it shows above it.
     QWidget* onTop = ShownStayOnTopWindow();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    ErrorText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                    QString::fromStdString(forms::ErrorText(error.what())), QMessageBox::Ok,
                     onTop != nullptr ? onTop : parent);
     // The message quotes what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);

@@ -2,6 +2,9 @@
 // screen's dots per inch.
 #pragma once
 
+#include "forms/geometry.h"
+#include "ui/QtText.h"
+
 #include <QFont>
 #include <QString>
 
@@ -10,4 +13,8 @@ inline QFont PixelFont(const QString& family, int pixels, bool bold = false) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+inline QFont PixelFont(const forms::Font& font) {
+    return PixelFont(QtText(font.family), font.pixels, font.bold);
 }

@@ -5,7 +5,10 @@
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
 #include "ui/ProgramTexts.h"
+#include "ui/QtText.h"
 #include "ui/Unit3.h"
+
+#include "forms/main_window.h"
 
 #include "resources/picture.h"
 #include "resources/picture_paths.h"
@@ -23,33 +26,16 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+namespace mw = forms::main_window;
+
 namespace {
 
-constexpr int ClientWidth = 520;
-constexpr int ClientHeight = 602;  // without the status bar
-constexpr int StatusBarHeight = 19;
-constexpr int FieldWidth = 35;
-constexpr int LabelHeight = 13;
-constexpr int DrawnMaxLength = 2;
-
-constexpr std::array<int, board::ColumnCount> GridLefts = {15, 71, 127, 183, 239, 295};
-constexpr std::array<int, board::RowCount> GridTops = {34,  82,  131, 179, 227,
-                                                       275, 323, 371, 419, 467};
-constexpr int HitLeft = 382;
-constexpr int HitAboveRow = 2;  // each hit field sits a little higher than its row
-constexpr std::array<int, board::ColumnCount> DrawnLefts = {16, 72, 128, 184, 240, 296};
-constexpr int DrawnTop = 547;
-
-QFont WindowFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+QRect QtRect(const forms::Rect& rect) {
+    return QRect(rect.left, rect.top, rect.width, rect.height);
 }
 
-QFont FieldFont() {
-    return PixelFont(QStringLiteral("Comic Sans MS"), 24, true);
-}
-
-QString Hyphens(int count) {
-    return QString(count, u'-');
+QSize QtSize(const forms::Size& size) {
+    return QSize(size.width, size.height);
 }
 
 }  // namespace
@@ -61,41 +47,30 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
       about_(about) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
-    setFont(WindowFont());
+    setFont(PixelFont(mw::WindowFont));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
 
     client_ = new QWidget(this);
-    client_->setFixedSize(ClientWidth, ClientHeight);
+    client_->setFixedSize(mw::Client.width, mw::Client.height - mw::StatusBarHeight);
     setCentralWidget(client_);
 
-    fieldFont_ = FieldFont();
-    fieldHeight_ = QFontMetrics(fieldFont_).height() + 6;
+    fieldFont_ = PixelFont(mw::FieldFont);
+    fieldHeight_ = QFontMetrics(fieldFont_).height() + mw::FieldPadding;
 
-    // Created in tab order, so that the drawn fields and the buttons come first
-    // wherever Qt falls back on the order of creation.
-    for (int c = 0; c < board::ColumnCount; ++c) {
-        QLineEdit* field = AddField(board_.Drawn[c], QStringLiteral("value%1").arg(c + 1),
-                                    DrawnLefts[c], DrawnTop);
-        field->setMaxLength(DrawnMaxLength);
-        field->setAccessibleName(QStringLiteral("Випавше число %1").arg(c + 1));
-        field->installEventFilter(this);
-        value_[c] = field;
-    }
-    BuildButtons();
-    for (int r = 0; r < board::RowCount; ++r) {
-        for (int c = 0; c < board::ColumnCount; ++c) {
-            QLineEdit* field = AddField(
-                board_.Cells[r][c], QStringLiteral("Edit%1").arg(r * board::ColumnCount + c + 1),
-                GridLefts[c], GridTops[r]);
-            field->setFocusPolicy(Qt::ClickFocus);
-            field->setAccessibleName(QStringLiteral("Ряд %1, число %2").arg(r + 1).arg(c + 1));
+    // Created in the table's order, drawn fields first, and the buttons right
+    // after them, so that the tab stops come first wherever Qt falls back on
+    // the order of creation.
+    for (const mw::Field field : mw::Fields()) {
+        QLineEdit* edit = AddField(field);
+        if (field.kind == mw::FieldKind::Drawn) {
+            edit->installEventFilter(this);
+            value_.at(field.column) = edit;
+            if (field.column + 1 == board::ColumnCount) {
+                BuildButtons();
+            }
         }
-        QLineEdit* hit = AddField(board_.Hits[r], QStringLiteral("hit%1").arg(r + 1), HitLeft,
-                                  GridTops[r] - HitAboveRow);
-        hit->setFocusPolicy(Qt::ClickFocus);
-        hit->setAccessibleName(QStringLiteral("Попадання, ряд %1").arg(r + 1));
     }
     BuildLabels();
     BuildMenuAndStatusBar();
@@ -109,61 +84,62 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     value_[0]->selectAll();
 }
 
-QLineEdit* TForm1::AddField(std::string& text, const QString& name, int left, int top) {
-    auto* field = new QLineEdit(client_);
-    field->setObjectName(name);
+QLineEdit* TForm1::AddField(mw::Field field) {
+    std::string& text = mw::Text(board_, field);
+    auto* edit = new QLineEdit(client_);
+    edit->setObjectName(QString::fromStdString(mw::Name(field)));
     // The font before the text, so that the text is laid out once, in its own font.
-    field->setFont(fieldFont_);
-    field->setText(QString::fromStdString(text));
-    field->setGeometry(left, top, FieldWidth, fieldHeight_);
+    edit->setFont(fieldFont_);
+    edit->setText(QString::fromStdString(text));
+    const forms::Point place = mw::Place(field);
+    edit->setGeometry(place.left, place.top, mw::FieldWidth, fieldHeight_);
+    if (mw::MaxLength(field) > 0) {
+        edit->setMaxLength(mw::MaxLength(field));
+    }
+    // Not reached with Tab, but still editable.
+    if (!mw::IsTabStop(field)) {
+        edit->setFocusPolicy(Qt::ClickFocus);
+    }
+    edit->setAccessibleName(QString::fromStdString(mw::AccessibleName(field)));
     // Everything the user types is in the board at once.
-    connect(field, &QLineEdit::textChanged, this,
+    connect(edit, &QLineEdit::textChanged, this,
             [&text](const QString& value) { text = value.toStdString(); });
-    bindings_.at(bound_++) = Binding{field, &text};
-    return field;
+    bindings_.at(bound_++) = Binding{edit, &text};
+    return edit;
 }
 
-QPushButton* TForm1::AddPictureButton(const QString& name, const QRect& geometry,
-                                      const char* picture, const QSize& pictureSize,
-                                      const QString& description) {
+QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design, const char* picture) {
     auto* button = new QPushButton(client_);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
+    button->setObjectName(QtText(design.name));
+    button->setGeometry(QtRect(design.place));
     button->setIcon(resources::LoadPicture(picture));
-    button->setIconSize(pictureSize);
+    button->setIconSize(QtSize(design.pictureSize));
     // autoDefault makes Enter press a focused button outside dialogs too; a main
     // window has no default button, so Enter in a field presses none.
     button->setAutoDefault(true);
     // A picture without a caption: the accessible name and tool tip say what it does.
+    const QString description = QtText(design.accessibleName);
     button->setAccessibleName(description);
     button->setToolTip(description);
     return button;
 }
 
 void TForm1::BuildButtons() {
-    bitBtn2_ = AddPictureButton(QStringLiteral("BitBtn2"), QRect(439, 542, 55, 49),
-                                resources::OrderPicture, QSize(36, 34),
-                                QStringLiteral("Впорядкувати випавшу комбінацію"));
+    bitBtn2_ = AddPictureButton(mw::OrderButton, resources::OrderPicture);
     connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
 
-    bitBtn1_ = AddPictureButton(QStringLiteral("BitBtn1"), QRect(440, 452, 54, 54),
-                                resources::GeneratePicture, QSize(32, 28),
-                                QStringLiteral("Згенерувати комбінації"));
-    bitBtn1_->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16));
+    bitBtn1_ = AddPictureButton(mw::GenerateButton, resources::GeneratePicture);
+    bitBtn1_->setFont(PixelFont(mw::GenerateButtonFont));
     connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 }
 
 void TForm1::BuildLabels() {
-    const auto addLabel = [this](const QString& name, int left, int top, const QString& text) {
-        auto* label = new QLabel(text, client_);
-        label->setObjectName(name);
-        label->setGeometry(left, top, label->sizeHint().width(), LabelHeight);
-    };
-    addLabel(QStringLiteral("Label2"), 12, 11,
-             Hyphens(40) + QStringLiteral(" Авто комбінації ") + Hyphens(39));
-    addLabel(QStringLiteral("Label3"), 344, 11, QStringLiteral("---- К-ть попадань ----"));
-    addLabel(QStringLiteral("Label1"), 11, 523,
-             Hyphens(35) + QStringLiteral(" Випавша комбінація ") + Hyphens(36));
+    for (const mw::Heading& heading : mw::Headings) {
+        auto* label = new QLabel(QString::fromStdString(mw::Text(heading)), client_);
+        label->setObjectName(QtText(heading.name));
+        label->setGeometry(heading.place.left, heading.place.top, label->sizeHint().width(),
+                           mw::HeadingHeight);
+    }
 }
 
 void TForm1::BuildMenuAndStatusBar() {
@@ -171,21 +147,25 @@ void TForm1::BuildMenuAndStatusBar() {
     menu->setObjectName(QStringLiteral("MainMenu1"));
     menu->setNativeMenuBar(false);  // a global menu bar would change the window's height
     menu->setFont(QApplication::font(menu));
-    QAction* about = menu->addAction(QStringLiteral("Про програму ..."));
+    QAction* about = menu->addAction(QtText(mw::AboutMenuItem));
     about->setObjectName(QStringLiteral("About1"));
     connect(about, &QAction::triggered, this, &TForm1::About1Click);
     setMenuBar(menu);
 
-    QStatusBar* status = NewNoticeStatusBar(this, StatusBarHeight);
+    QStatusBar* status = NewNoticeStatusBar(this, mw::StatusBarHeight);
     setStatusBar(status);
 }
 
 void TForm1::SetTabOrder() {
-    for (int c = 1; c < board::ColumnCount; ++c) {
-        setTabOrder(value_[c - 1], value_[c]);
+    const auto control = [this](std::string_view name) {
+        return client_->findChild<QWidget*>(QtText(name), Qt::FindDirectChildrenOnly);
+    };
+    for (std::size_t i = 1; i < mw::TabOrder.size(); ++i) {
+        setTabOrder(control(mw::TabOrder[i - 1]), control(mw::TabOrder[i]));
     }
-    setTabOrder(value_.back(), bitBtn2_);
-    setTabOrder(bitBtn2_, bitBtn1_);
+    for (std::size_t c = 0; c < enterMovesTo_.size(); ++c) {
+        enterMovesTo_[c] = control(mw::EnterMovesTo[c]);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -223,27 +203,27 @@ void TForm1::EnterMovesFocus(const QKeyEvent* event, QWidget* next) {
 }
 
 void TForm1::value1KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, value_[1]);
+    EnterMovesFocus(event, enterMovesTo_[0]);
 }
 
 void TForm1::value2KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, value_[2]);
+    EnterMovesFocus(event, enterMovesTo_[1]);
 }
 
 void TForm1::value3KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, value_[3]);
+    EnterMovesFocus(event, enterMovesTo_[2]);
 }
 
 void TForm1::value4KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, value_[4]);
+    EnterMovesFocus(event, enterMovesTo_[3]);
 }
 
 void TForm1::value5KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, value_[5]);
+    EnterMovesFocus(event, enterMovesTo_[4]);
 }
 
 void TForm1::value6KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, bitBtn2_);
+    EnterMovesFocus(event, enterMovesTo_[5]);
 }
 
 void TForm1::BitBtn1Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "forms/main_window.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -14,8 +15,6 @@
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class QRect;
-class QSize;
 class TForm3;
 
 class TForm1 : public QMainWindow {
@@ -51,10 +50,10 @@ private:
         std::string* text = nullptr;
     };
 
-    QLineEdit* AddField(std::string& text, const QString& name, int left, int top);
+    QLineEdit* AddField(forms::main_window::Field field);
     void BuildLabels();
-    QPushButton* AddPictureButton(const QString& name, const QRect& geometry, const char* picture,
-                                  const QSize& pictureSize, const QString& description);
+    QPushButton* AddPictureButton(const forms::main_window::PictureButton& design,
+                                  const char* picture);
     void BuildButtons();
     void BuildMenuAndStatusBar();
     void SetTabOrder();
@@ -68,12 +67,10 @@ private:
     QWidget* client_ = nullptr;
     QFont fieldFont_;
     int fieldHeight_ = 0;
-    static constexpr std::size_t FieldCount =
-        board::RowCount * board::ColumnCount + board::RowCount + board::ColumnCount;
-
-    std::array<Binding, FieldCount> bindings_{};
+    std::array<Binding, forms::main_window::FieldCount> bindings_{};
     std::size_t bound_ = 0;
     std::array<QLineEdit*, board::ColumnCount> value_{};
+    std::array<QWidget*, board::ColumnCount> enterMovesTo_{};
     QPushButton* bitBtn1_ = nullptr;
     QPushButton* bitBtn2_ = nullptr;
     bool placed_ = false;

@@ -3,8 +3,10 @@
 #include "ui/CentreOnScreen.h"
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
+#include "ui/QtText.h"
 
-#include "resources/maker.h"
+#include "forms/about_window.h"
+
 #include "resources/picture.h"
 #include "resources/picture_paths.h"
 
@@ -13,26 +15,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+namespace aw = forms::about_window;
+
 namespace {
 
-constexpr int ClientWidth = 655;
-constexpr int ClientHeight = 322;  // the status bar included
-constexpr int StatusBarHeight = 19;
-
-// The colours the texts were designed in: #008000 and #000080.
-constexpr Qt::GlobalColor Green = Qt::darkGreen;
-constexpr Qt::GlobalColor Navy = Qt::darkBlue;
-
-const QString TextFamily = QStringLiteral("Trebuchet MS");
-
-QFont TextFont(int pixels, bool bold = false) {
-    return PixelFont(TextFamily, pixels, bold);
+QColor QtColour(forms::Colour colour) {
+    return QColor::fromRgb(static_cast<QRgb>(colour));
 }
 
 // Only the given role: everything else is still inherited from the window.
-QPalette Foreground(QPalette::ColorRole role, const QColor& colour) {
+QPalette Foreground(QPalette::ColorRole role, forms::Colour colour) {
     QPalette palette;
-    palette.setColor(role, colour);
+    palette.setColor(role, QtColour(colour));
     return palette;
 }
 
@@ -42,15 +36,15 @@ TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Про Програму ..."));
+    setWindowTitle(QtText(aw::Caption));
     // Only the main window keeps the program running: closing it ends the
     // program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(ClientWidth, ClientHeight);
-    setFont(TextFont(13));
+    setFixedSize(aw::Client.width, aw::Client.height);
+    setFont(PixelFont(aw::WindowFont));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, Green);
+    palette.setColor(QPalette::WindowText, QtColour(aw::Green));
     setPalette(palette);
 
     // The button first: it is the one control that takes the focus.
@@ -63,59 +57,48 @@ TForm3::TForm3(QWidget* parent)
 void TForm3::BuildPicture() {
     auto* picture = image1_ = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(11, 12, 250, 269);
-    picture->setAccessibleName(
-        QStringLiteral("Малюнок: золота зірка над лотерейними кулями та квитком"));
+    picture->setGeometry(aw::Picture.left, aw::Picture.top, aw::Picture.width, aw::Picture.height);
+    picture->setAccessibleName(QtText(aw::PictureAccessibleName));
 }
 
 void TForm3::BuildLabels() {
-    struct Line {
-        const char* name;
-        int left;
-        int top;
-        QString text;
-    };
-    const Line lines[] = {
-        {"Label1", 278, 9, QStringLiteral("Тиволан + Аналізатор для Супер Лото ® ")},
-        {"Label2", 333, 40, QString::fromUtf8(maker::Author)},
-        {"Label3", 277, 87, QString::fromUtf8(maker::Messenger1)},
-        {"Label4", 277, 110, QString::fromUtf8(maker::Messenger2)},
-        {"Label5", 277, 133, QString::fromUtf8(maker::Email)},
-        {"Label6", 277, 158, QString::fromUtf8(maker::Phone)},
-    };
-    static_assert(std::size(lines) == std::tuple_size_v<decltype(labels_)>);
-    const QFont font = TextFont(15, true);
-    const QPalette navy = Foreground(QPalette::WindowText, Navy);
+    const auto lines = aw::Lines();
+    static_assert(std::tuple_size_v<decltype(lines)> == std::tuple_size_v<decltype(labels_)>);
+    const QFont font = PixelFont(aw::LineFont);
+    const QPalette navy = Foreground(QPalette::WindowText, aw::Navy);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        const Line& line = lines[i];
+        const aw::Line& line = lines[i];
         auto* label = labels_[i] = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(line.name));
+        label->setObjectName(QtText(line.name));
         // The maker's texts are shown as written, never read as markup.
         label->setTextFormat(Qt::PlainText);
-        label->setText(line.text);
+        label->setText(QtText(line.text));
         label->setFont(font);
         label->setPalette(navy);
-        label->move(line.left, line.top);  // sized to its text when first shown
+        label->move(line.place.left, line.place.top);  // sized to its text when first shown
     }
 }
 
 void TForm3::BuildButton() {
-    bitBtn1_ = new QPushButton(QStringLiteral("ОК"), this);
-    bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    bitBtn1_->setGeometry(536, 241, 113, 42);
-    bitBtn1_->setFont(TextFont(17));
-    bitBtn1_->setPalette(Foreground(QPalette::ButtonText, Navy));
+    const aw::Button& design = aw::OkButton;
+    bitBtn1_ = new QPushButton(QtText(design.caption), this);
+    bitBtn1_->setObjectName(QtText(design.name));
+    bitBtn1_->setGeometry(design.place.left, design.place.top, design.place.width,
+                          design.place.height);
+    bitBtn1_->setFont(PixelFont(design.font));
+    bitBtn1_->setPalette(Foreground(QPalette::ButtonText, aw::Navy));
     bitBtn1_->setIcon(resources::LoadPicture(resources::OkPicture));
-    bitBtn1_->setIconSize(QSize(37, 36));
+    bitBtn1_->setIconSize(QSize(design.pictureSize.width, design.pictureSize.height));
     // Outside a dialog only an autoDefault button answers Enter; Space works anyway.
     bitBtn1_->setAutoDefault(true);
-    bitBtn1_->setAccessibleDescription(QStringLiteral("Закриває вікно про програму"));
+    bitBtn1_->setAccessibleDescription(QtText(design.accessibleDescription));
     connect(bitBtn1_, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
 }
 
 void TForm3::BuildStatusBar() {
-    QStatusBar* status = NewNoticeStatusBar(this, StatusBarHeight);
-    status->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    QStatusBar* status = NewNoticeStatusBar(this, aw::StatusBarHeight);
+    status->setGeometry(0, aw::Client.height - aw::StatusBarHeight, aw::Client.width,
+                        aw::StatusBarHeight);
 }
 
 void TForm3::CompleteForShowing() {

@@ -17,43 +17,6 @@ class ErrorDisplayTest : public QObject {
 private slots:
     void initTestCase() { translated_ = InstallQtTranslations(); }
 
-    void fullStop_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-
-        QTest::newRow("conversion error") << "'ab' is not a valid integer value"
-                                          << "'ab' is not a valid integer value.";
-        QTest::newRow("one letter") << "x"
-                                    << "x.";
-        QTest::newRow("ends in a full stop") << "ends."
-                                             << "ends.";
-        QTest::newRow("ends in !") << "ends!"
-                                   << "ends!";
-        QTest::newRow("ends in a comma") << "ends,"
-                                         << "ends,";
-        QTest::newRow("ends in a hyphen") << "ends-"
-                                          << "ends-";
-        QTest::newRow("ends in a blank") << "blank "
-                                         << "blank ";
-        QTest::newRow("ends in a line break") << "line\n"
-                                              << "line\n";
-        QTest::newRow("ends in a slash, just past the full stop") << "path/"
-                                                                  << "path/.";
-        QTest::newRow("ends in a digit") << "code 7"
-                                         << "code 7.";
-        QTest::newRow("ends in a quote") << "''"
-                                         << "''";
-        QTest::newRow("ends in a Cyrillic letter") << "Помилка"
-                                                   << "Помилка.";
-        QTest::newRow("empty: nothing to end") << ""
-                                               << "";
-    }
-    void fullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(ErrorText(message), shown);
-    }
-
     void boxShowsTheMessage_data() {
         QTest::addColumn<QByteArray>("what");
         QTest::addColumn<QString>("text");

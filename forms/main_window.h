@@ -1,0 +1,115 @@
+// The main window as designed: every control's name, place, font, text and
+// accessible name, the tab order and the walk of the Enter key. Each front end
+// builds its window from these values and nothing else.
+#pragma once
+
+#include "forms/geometry.h"
+
+#include "board/board.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace forms::main_window {
+
+// The client area, the status bar included.
+inline constexpr Size Client{520, 621};
+inline constexpr int StatusBarHeight = 19;
+
+inline constexpr Font WindowFont{"MS Sans Serif", 11, false};
+inline constexpr std::string_view AboutMenuItem = "Про програму ...";
+
+// --- the 76 fields of the board ----------------------------------------------
+
+inline constexpr Font FieldFont{"Comic Sans MS", 24, true};
+inline constexpr int FieldWidth = 35;
+// A field is as high as its font's text plus this.
+inline constexpr int FieldPadding = 6;
+// The drawn fields take two characters; the others any number.
+inline constexpr int DrawnMaxLength = 2;
+
+inline constexpr std::array<int, board::ColumnCount> GridLefts = {15, 71, 127, 183, 239, 295};
+inline constexpr std::array<int, board::RowCount> GridTops = {34,  82,  131, 179, 227,
+                                                              275, 323, 371, 419, 467};
+inline constexpr int HitLeft = 382;
+inline constexpr int HitAboveRow = 2;  // each hit field sits a little higher than its row
+inline constexpr std::array<int, board::ColumnCount> DrawnLefts = {16, 72, 128, 184, 240, 296};
+inline constexpr int DrawnTop = 547;
+
+enum class FieldKind { Grid, Hit, Drawn };
+
+// One field of the board; row and column count from 0 (row is 0 for a drawn
+// field, column 0 for a hit field).
+struct Field {
+    FieldKind kind = FieldKind::Grid;
+    int row = 0;
+    int column = 0;
+};
+
+inline constexpr std::size_t FieldCount =
+    board::RowCount * board::ColumnCount + board::RowCount + board::ColumnCount;
+
+// Every field, drawn fields first, then each grid row followed by its hit
+// field: created in this order, the tab stops come first.
+std::array<Field, FieldCount> Fields();
+
+std::string Name(Field field);            // "Edit7", "hit2", "value1"
+std::string AccessibleName(Field field);  // "Ряд 2, число 1", "Попадання, ряд 2", ...
+Point Place(Field field);                 // top-left corner; the height follows the font
+bool IsTabStop(Field field);              // only the drawn fields
+int MaxLength(Field field);               // 0: no limit
+std::string& Text(board::TBoard& board, Field field);
+const std::string& Text(const board::TBoard& board, Field field);
+
+// --- headings ----------------------------------------------------------------
+
+inline constexpr int HeadingHeight = 13;
+
+// A heading is its words between two rulers of hyphens.
+struct Heading {
+    std::string_view name;
+    Point place;
+    int hyphensBefore = 0;
+    std::string_view words;
+    int hyphensAfter = 0;
+};
+
+inline constexpr std::array<Heading, 3> Headings = {{
+    {"Label2", {12, 11}, 40, "Авто комбінації", 39},      // over the grid
+    {"Label3", {344, 11}, 4, "К-ть попадань", 4},         // over the hit column
+    {"Label1", {11, 523}, 35, "Випавша комбінація", 36},  // over the drawn fields
+}};
+
+// What the heading shows: the rulers, each a blank away from the words.
+std::string Text(const Heading& heading);
+
+// --- the two picture buttons -------------------------------------------------
+
+struct PictureButton {
+    std::string_view name;
+    Rect place;
+    std::string_view picture;  // the picture's file name without ".png"
+    Size pictureSize;
+    std::string_view accessibleName;
+};
+
+inline constexpr PictureButton GenerateButton{
+    "BitBtn1", {440, 452, 54, 54}, "generate", {32, 28}, "Згенерувати комбінації"};
+inline constexpr PictureButton OrderButton{
+    "BitBtn2", {439, 542, 55, 49}, "order", {36, 34}, "Впорядкувати випавшу комбінацію"};
+// Set on the Generate button though it shows no caption.
+inline constexpr Font GenerateButtonFont{"Comic Sans MS", 16, false};
+
+// --- the keyboard ------------------------------------------------------------
+
+inline constexpr std::array<std::string_view, 8> TabOrder = {
+    "value1", "value2", "value3", "value4", "value5", "value6", "BitBtn2", "BitBtn1"};
+
+// Where Enter in value1 ... value6 moves the focus; a field reached this way
+// has its whole text selected.
+inline constexpr std::array<std::string_view, board::ColumnCount> EnterMovesTo = {
+    "value2", "value3", "value4", "value5", "value6", "BitBtn2"};
+
+}  // namespace forms::main_window

@@ -1,0 +1,15 @@
+// Texts that both windows, and every front end, show the same way. All UTF-8.
+#pragma once
+
+#include <string_view>
+
+namespace forms {
+
+// The caption of the main window and of every error box, and the name of the
+// program on the taskbar.
+inline constexpr std::string_view ApplicationTitle = "Тиволан для Супер Лото ®";
+
+// The maker's notice in the status bars of both windows.
+std::string_view MakerNotice();
+
+}  // namespace forms

@@ -1,0 +1,120 @@
+#include "forms/error_text.h"
+#include "forms/main_window.h"
+
+#include "support/named_case.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+namespace mw = forms::main_window;
+
+struct FullStopCase {
+    std::string name;
+    std::string message;
+    std::string shown;
+};
+
+class ErrorText : public testing::TestWithParam<FullStopCase> {};
+
+TEST_P(ErrorText, AddsAFullStopAfterCodesAboveTheFullStop) {
+    EXPECT_EQ(forms::ErrorText(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorText,
+    testing::Values(FullStopCase{"ConversionError", "'ab' is not a valid integer value",
+                                 "'ab' is not a valid integer value."},
+                    FullStopCase{"OneLetter", "x", "x."},
+                    FullStopCase{"EndsInAFullStop", "ends.", "ends."},
+                    FullStopCase{"EndsInExclamation", "ends!", "ends!"},
+                    FullStopCase{"EndsInAComma", "ends,", "ends,"},
+                    FullStopCase{"EndsInAHyphen", "ends-", "ends-"},
+                    FullStopCase{"EndsInABlank", "blank ", "blank "},
+                    FullStopCase{"EndsInALineBreak", "line\n", "line\n"},
+                    FullStopCase{"EndsInASlashJustPastTheFullStop", "path/", "path/."},
+                    FullStopCase{"EndsInADigit", "code 7", "code 7."},
+                    FullStopCase{"EndsInAQuote", "''", "''"},
+                    FullStopCase{"EndsInACyrillicLetter", "Помилка", "Помилка."},
+                    FullStopCase{"EndsInASignAboveAscii", "Лото ®", "Лото ®."},
+                    FullStopCase{"EmptyHasNothingToEnd", "", ""}),
+    CaseName{});
+
+TEST(MainWindowFields, EachNamesItsOwnBoardText) {
+    board::TBoard board;
+    std::set<const std::string*> texts;
+    std::set<std::string> names;
+    for (const mw::Field field : mw::Fields()) {
+        texts.insert(&mw::Text(board, field));
+        names.insert(mw::Name(field));
+    }
+    EXPECT_EQ(texts.size(), mw::FieldCount) << "every board text is bound once";
+    EXPECT_EQ(names.size(), mw::FieldCount) << "every field has a name of its own";
+}
+
+struct FieldCase {
+    std::string name;
+    mw::Field field;
+    std::string fieldName;
+    std::string accessibleName;
+    std::string& (*boardText)(board::TBoard&);
+};
+
+class FieldNames : public testing::TestWithParam<FieldCase> {};
+
+// Writing through the field reaches the board text its name says.
+TEST_P(FieldNames, NameTheBoardTextTheyShow) {
+    const auto& c = GetParam();
+    EXPECT_EQ(mw::Name(c.field), c.fieldName);
+    EXPECT_EQ(mw::AccessibleName(c.field), c.accessibleName);
+    board::TBoard board;
+    EXPECT_EQ(&mw::Text(board, c.field), &c.boardText(board));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldNames,
+    testing::Values(FieldCase{"FirstCell",
+                              {mw::FieldKind::Grid, 0, 0},
+                              "Edit1",
+                              "Ряд 1, число 1",
+                              [](board::TBoard& b) -> std::string& { return b.Cells[0][0]; }},
+                    FieldCase{"SecondRowStarts",
+                              {mw::FieldKind::Grid, 1, 0},
+                              "Edit7",
+                              "Ряд 2, число 1",
+                              [](board::TBoard& b) -> std::string& { return b.Cells[1][0]; }},
+                    FieldCase{"LastCell",
+                              {mw::FieldKind::Grid, 9, 5},
+                              "Edit60",
+                              "Ряд 10, число 6",
+                              [](board::TBoard& b) -> std::string& { return b.Cells[9][5]; }},
+                    FieldCase{"HitOfRowTwo",
+                              {mw::FieldKind::Hit, 1, 0},
+                              "hit2",
+                              "Попадання, ряд 2",
+                              [](board::TBoard& b) -> std::string& { return b.Hits[1]; }},
+                    FieldCase{"LastDrawn",
+                              {mw::FieldKind::Drawn, 0, 5},
+                              "value6",
+                              "Випавше число 6",
+                              [](board::TBoard& b) -> std::string& { return b.Drawn[5]; }}),
+    CaseName{});
+
+TEST(MainWindowFields, OnlyTheDrawnOnesAreTabStopsAndLimited) {
+    for (const mw::Field field : mw::Fields()) {
+        const bool drawn = field.kind == mw::FieldKind::Drawn;
+        EXPECT_EQ(mw::IsTabStop(field), drawn) << mw::Name(field);
+        EXPECT_EQ(mw::MaxLength(field), drawn ? 2 : 0) << mw::Name(field);
+    }
+}
+
+TEST(MainWindowHeadings, AreTheirWordsBetweenRulers) {
+    EXPECT_EQ(mw::Text(mw::Headings[1]), "---- К-ть попадань ----");
+    EXPECT_EQ(mw::Text(mw::Headings[0]),
+              std::string(40, '-') + " Авто комбінації " + std::string(39, '-'));
+}
+
+}  // namespace
