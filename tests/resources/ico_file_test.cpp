@@ -1,6 +1,7 @@
 // The Windows icon file: the three sizes of the star, 32-bit with alpha,
 // the same pixels as the PNG drawings the program shows on Linux.
 #include "little_endian.h"
+#include "support/same_picture.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -94,8 +95,7 @@ TEST(IcoFile, DecodesToTheSamePixelsAsThePngs) {
         ASSERT_FALSE(decoded.isNull()) << qPrintable(reader.errorString());
         EXPECT_TRUE(decoded.hasAlphaChannel());
         const QImage png(QString(":/icons/tyvolan-%1.png").arg(size));
-        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
-                  png.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(PictureDifference(decoded, png).toStdString(), "");
         reader.jumpToNextImage();
     }
 }

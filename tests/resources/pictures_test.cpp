@@ -3,6 +3,7 @@
 #include "resources/app_icon.h"
 #include "resources/picture_paths.h"
 #include "support/named_case.h"
+#include "support/same_picture.h"
 
 #include <QColor>
 #include <QImage>
@@ -114,8 +115,7 @@ TEST_P(IconSize, IsOfferedByTheAppIconUnscaled) {
     EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
     const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage();
     const QImage file(QString(":/icons/tyvolan-%1.png").arg(size));
-    EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
-              file.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(PictureDifference(drawn, file).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconSize,
