@@ -3,6 +3,7 @@
 
 #include "ui/Appearance.h"
 
+#include "resources/app_icon.h"
 #include "resources/maker.h"
 #include "resources/picture_paths.h"
 #include "support/same_picture.h"
@@ -235,8 +236,11 @@ private slots:
         QFETCH(QString, window);
         const QWidget* widget = window == u"Form3" ? static_cast<QWidget*>(about_.get())
                                                    : static_cast<QWidget*>(form_.get());
-        const QList<QSize> sizes = widget->windowIcon().availableSizes();
-        QCOMPARE(sizes, (QList<QSize>{{24, 24}, {32, 32}, {48, 48}}));
+        QList<QSize> painted;
+        for (const int size : resources::AppIconSizes) {
+            painted.append(QSize(size, size));
+        }
+        QCOMPARE(widget->windowIcon().availableSizes(), painted);
         const QImage star = widget->windowIcon().pixmap(QSize(32, 32)).toImage();
         const QString difference = PictureDifference(star, QImage(":/icons/tyvolan-32.png"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
