@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +53,16 @@ GoldenStar MakeGoldenStar(QPointF centre, qreal outerRadius) {
         star.facets[static_cast<std::size_t>(corner)] = {{centre, a, b},
                                                          Mix(DarkGold, LightGold, lit)};
     }
+    // Every edge lies as far from the centre, so moving each the rim's width
+    // inwards gives the same star, smaller.
+    const qreal rimWidth = std::max(1.0, outerRadius / 14);
+    const QPointF a = star.outline[0] - centre;
+    const QPointF b = star.outline[1] - centre;
+    const QPointF edge = b - a;
+    const qreal toEdge = std::abs(a.x() * b.y() - a.y() * b.x()) / std::hypot(edge.x(), edge.y());
+    const qreal shrink = (toEdge - rimWidth) / toEdge;
     star.rim = Rim;
-    star.rimWidth = std::max(1.0, outerRadius / 14);
+    star.rimInside = StarPolygon(centre, outerRadius * shrink, outerRadius * InnerRatio * shrink);
     return star;
 }
 
@@ -73,15 +80,13 @@ void PaintGoldenStar(QPainter& painter, const GoldenStar& star) {
         painter.drawPolygon(facet.corners.data(), static_cast<int>(facet.corners.size()));
     }
 
-    // The rim is half of a pen twice as wide, clipped to the outline, so that
-    // the points stay sharp and within the star's own size.
-    QPainterPath outline;
-    outline.addPolygon(star.outline);
-    outline.closeSubpath();
-    painter.setClipPath(outline, Qt::IntersectClip);
-    QPen rim(star.rim, 2 * star.rimWidth);
-    rim.setJoinStyle(Qt::MiterJoin);
-    painter.strokePath(outline, rim);
+    QPainterPath rim;
+    rim.setFillRule(Qt::OddEvenFill);
+    rim.addPolygon(star.outline);
+    rim.closeSubpath();
+    rim.addPolygon(star.rimInside);
+    rim.closeSubpath();
+    painter.fillPath(rim, star.rim);
     painter.restore();
 }
 

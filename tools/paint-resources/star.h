@@ -17,7 +17,8 @@ QPolygonF StarPolygon(QPointF centre, qreal outerRadius, qreal innerRadius);
 
 // A bevelled golden star: one fill under ten facets, each running from the
 // centre to one outer edge and lit by how much that edge faces the light,
-// and a rim of `rimWidth` inside the outline.
+// and a rim between the outline and `rimInside`, the outline moved inwards,
+// so that the points stay sharp and within the star's own size.
 struct GoldenStar {
     struct Facet {
         std::array<QPointF, 3> corners;
@@ -27,7 +28,7 @@ struct GoldenStar {
     QColor fill;
     std::array<Facet, 10> facets;
     QColor rim;
-    qreal rimWidth = 0;
+    QPolygonF rimInside;
 };
 
 GoldenStar MakeGoldenStar(QPointF centre, qreal outerRadius);

@@ -35,28 +35,21 @@ template <class Points> QString PointList(const Points& points) {
 
 QByteArray StarIconSvg() {
     const GoldenStar star = IconStar(Size);
-    const QString outline = PointList(star.outline);
-    QString svg =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
-                       "viewBox=\"0 0 %1 %1\">\n"
-                       "  <defs>\n"
-                       "    <clipPath id=\"inside\"><polygon points=\"%2\"/></clipPath>\n"
-                       "  </defs>\n"
-                       "  <polygon points=\"%2\" fill=\"%3\"/>\n")
-            .arg(Size)
-            .arg(outline, star.fill.name());
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                                 "height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+                                 "  <polygon points=\"%2\" fill=\"%3\"/>\n")
+                      .arg(Size)
+                      .arg(PointList(star.outline), star.fill.name());
     for (const GoldenStar::Facet& facet : star.facets) {
         svg += QStringLiteral("  <polygon points=\"%1\" fill=\"%2\"/>\n")
                    .arg(PointList(facet.corners), facet.colour.name());
     }
-    // Qt measures a miter limit from the path in pen widths, SVG from edge to
-    // edge in stroke widths: Qt's default of 2 is SVG's 4.
-    svg += QStringLiteral("  <polygon points=\"%1\" fill=\"none\" stroke=\"%2\" "
-                          "stroke-width=\"%3\" stroke-linejoin=\"miter\" "
-                          "stroke-miterlimit=\"4\" clip-path=\"url(#inside)\"/>\n"
+    // The rim as a filled ring rather than a clipped stroke: the simplest
+    // shapes, drawn alike by every reader of SVG (Qt 6.4's ignores clip paths).
+    svg += QStringLiteral("  <path d=\"M%1Z M%2Z\" fill=\"%3\" fill-rule=\"evenodd\"/>\n"
                           "</svg>\n")
-               .arg(outline, star.rim.name(), Number(2 * star.rimWidth));
+               .arg(PointList(star.outline), PointList(star.rimInside), star.rim.name());
     return svg.toUtf8();
 }
 

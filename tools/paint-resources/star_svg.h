@@ -6,7 +6,7 @@
 namespace painter {
 
 // An SVG document of the icon star on a transparent square 48 units wide: the
-// same outline, facets and rim as the painted icons, numbers to 1/1000 unit.
+// same polygons as the painted icons, numbers to 1/1000 unit.
 QByteArray StarIconSvg();
 
 }  // namespace painter
