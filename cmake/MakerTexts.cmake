@@ -116,7 +116,6 @@ endfunction()
 # Writes the AppStream metadata `metainfo_file` from its template, naming the
 # company as the developer.
 function(tyvolan_write_metainfo metainfo_file)
-    tyvolan_xml_text(TYVOLAN_XML_LICENSE "${TYVOLAN_PROJECT_LICENSE}")
     tyvolan_xml_text(TYVOLAN_XML_DEVELOPER "${TYVOLAN_MAKER_COMPANY}")
     tyvolan_xml_text(TYVOLAN_XML_SCREENSHOT "${TYVOLAN_SCREENSHOT_URL}")
     configure_file("${PROJECT_SOURCE_DIR}/resources/linux/org.tyvolan.Tyvolan.metainfo.xml.in"
