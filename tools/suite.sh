@@ -7,6 +7,10 @@
 FUZZ_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYVOLAN_FUZZ=ON
     -DTYVOLAN_BUILD_TESTS=OFF -DTYVOLAN_BUILD_BENCH=OFF)
 
+# The Windows program, cross-built on this machine; its tests run under Wine.
+WINDOWS_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=Release
+    --toolchain "$TYVOLAN_ROOT/cmake/toolchains/mingw-w64-x86_64.cmake")
+
 # run_suite NAME [--target TARGET] [CMAKE_ARGUMENT...]: configures build/NAME
 # from scratch with the compilers in CC and CXX, builds everything or only
 # TARGET, runs ctest, and says how long it took. Stops the calling script on the

@@ -1,0 +1,30 @@
+# GoogleTest, and how a GoogleTest program becomes ctest tests: case by case
+# where it runs natively, as one test under Wine (a Wine process for each of
+# hundreds of cases would cost minutes).
+include_guard(GLOBAL)
+
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    # Debian ships GoogleTest's sources for other toolchains; built here with
+    # the cross compiler.
+    set(TYVOLAN_GOOGLETEST_SOURCE "/usr/src/googletest"
+        CACHE PATH "GoogleTest's sources, built for the Windows tests")
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory("${TYVOLAN_GOOGLETEST_SOURCE}" "${PROJECT_BINARY_DIR}/googletest"
+        EXCLUDE_FROM_ALL)
+    include("${CMAKE_CURRENT_LIST_DIR}/Wine.cmake")
+    tyvolan_add_wine_fixture()
+else()
+    find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# tyvolan_add_gtest(TARGET): registers the GoogleTest program TARGET with ctest.
+function(tyvolan_add_gtest target)
+    if(CMAKE_CROSSCOMPILING AND WIN32)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+    else()
+        gtest_discover_tests(${target})
+    endif()
+endfunction()

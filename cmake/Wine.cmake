@@ -1,0 +1,15 @@
+# Tests of a Windows build made on Linux run under Wine, on a virtual screen,
+# in a private Wine prefix that lives in the build folder: the fixture
+# `wine_prefix` makes both before the first such test and ends them after the
+# last. Every Windows program that ctest starts goes through tools/wine/run.
+include_guard(GLOBAL)
+
+set(TYVOLAN_WINE_STATE "${PROJECT_BINARY_DIR}/wine")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tools/wine/run;${TYVOLAN_WINE_STATE}")
+
+function(tyvolan_add_wine_fixture)
+    add_test(NAME wine.start COMMAND "${PROJECT_SOURCE_DIR}/tools/wine/start" "${TYVOLAN_WINE_STATE}")
+    add_test(NAME wine.stop COMMAND "${PROJECT_SOURCE_DIR}/tools/wine/stop" "${TYVOLAN_WINE_STATE}")
+    set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine_prefix)
+    set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine_prefix)
+endfunction()
