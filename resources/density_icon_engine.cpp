@@ -3,8 +3,6 @@
 #include <QIconEngine>
 #include <QPainter>
 
-#include <cmath>
-
 namespace resources {
 
 namespace {
