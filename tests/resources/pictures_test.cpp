@@ -16,12 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 bool Transparent(const QImage& image, QPoint at) {
     return qAlpha(image.pixel(at)) == 0;
+}
+
+QPixmap ReadIcon(int size) {
+    return QPixmap::fromImage(QImage(QStringLiteral(":/icons/tyvolan-%1.png").arg(size)));
 }
 
 QImage Density(const char* path, int density) {
@@ -190,6 +195,31 @@ INSTANTIATE_TEST_SUITE_P(Icons, IconSize,
                                          IconSizeCase{"Size128", 128},
                                          IconSizeCase{"Size256", 256}),
                          CaseName());
+
+// On a screen of any ratio the window icon comes from the smallest painted
+// size that covers it, scaled down if it is larger, never from a smaller one.
+TEST(AppIcon, DrawsFromThePaintedSizeThatCoversTheScreenPixels) {
+    const QIcon icon = resources::AppIcon();
+    for (const int size : {16, 24, 32, 48}) {
+        for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << size << " at " << ratio);
+            const QPixmap drawn = icon.pixmap(QSize(size, size), ratio);
+            const QSize pixels = QSize(size, size) * ratio;
+            ASSERT_EQ(drawn.size(), pixels);
+            const auto covering =
+                std::find_if(resources::AppIconSizes.begin(), resources::AppIconSizes.end(),
+                             [&](int painted) { return painted >= pixels.width(); });
+            ASSERT_NE(covering, resources::AppIconSizes.end());
+            // Scaled here as Qt scales an icon, in the same process, so that
+            // both sides round alike.
+            const QImage expected =
+                ReadIcon(*covering)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .toImage();
+            EXPECT_EQ(PictureDifference(drawn.toImage(), expected).toStdString(), "");
+        }
+    }
+}
 
 TEST(AppIcon, OffersEveryPaintedSizeAndNoOther) {
     QList<QSize> sizes;
