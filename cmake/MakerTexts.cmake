@@ -24,8 +24,10 @@ set(TYVOLAN_MAKER_TRADEMARKS "Усі торговельні марки нале�
     CACHE STRING "Version information: trademarks notice")
 set(TYVOLAN_MAKER_INTERNAL_NAME "Тиволан"
     CACHE STRING "Version information: internal name")
-set(TYVOLAN_PACKAGE_CONTACT "tyvolan@localhost"
-    CACHE STRING "Debian package: e-mail address in the Maintainer field, after the company name")
+# The default is a well-formed address, which Debian's checker accepts, under
+# the top-level domain .invalid, which is reserved for names that reach nobody.
+set(TYVOLAN_PACKAGE_CONTACT "packages@tyvolan.invalid"
+    CACHE STRING "Debian package: e-mail address in the Maintainer field and the changelog, after the company name")
 
 # Each text: the suffix of its TYVOLAN_MAKER_ variable and its name in C++.
 set(TYVOLAN_MAKER_TEXTS
@@ -116,7 +118,6 @@ endfunction()
 # Writes the AppStream metadata `metainfo_file` from its template, naming the
 # company as the developer.
 function(tyvolan_write_metainfo metainfo_file)
-    tyvolan_xml_text(TYVOLAN_XML_LICENSE "${TYVOLAN_PROJECT_LICENSE}")
     tyvolan_xml_text(TYVOLAN_XML_DEVELOPER "${TYVOLAN_MAKER_COMPANY}")
     tyvolan_xml_text(TYVOLAN_XML_SCREENSHOT "${TYVOLAN_SCREENSHOT_URL}")
     configure_file("${PROJECT_SOURCE_DIR}/resources/linux/org.tyvolan.Tyvolan.metainfo.xml.in"

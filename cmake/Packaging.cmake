@@ -11,10 +11,12 @@ set(CPACK_PACKAGE_NAME "tyvolan")
 set(CPACK_PACKAGE_VENDOR "${TYVOLAN_MAKER_COMPANY}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "One click fills a grid with ten random combinations of six different numbers from 1 to 54, \
-each in ascending order. Type in the combination that was actually drawn, and every row shows \
-how many of its numbers were hit. The interface is in Ukrainian.")
+# Lines of at most 80 characters, as Debian's checker wants them.
+set(CPACK_PACKAGE_DESCRIPTION "\
+One click fills a grid with ten random combinations of six different numbers
+from 1 to 54, each in ascending order. Type in the combination that was
+actually drawn, and every row shows how many of its numbers were hit.
+The interface is in Ukrainian.")
 set(CPACK_PACKAGE_CONTACT "${TYVOLAN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)

@@ -2,13 +2,15 @@
 
 #include "resources/picture.h"
 
+#include <QString>
+
 namespace resources {
 
 QIcon AppIcon() {
     QIcon icon;
-    icon.addPixmap(LoadPicture(":/icons/tyvolan-24.png"));
-    icon.addPixmap(LoadPicture(":/icons/tyvolan-32.png"));
-    icon.addPixmap(LoadPicture(":/icons/tyvolan-48.png"));
+    for (const int size : AppIconSizes) {
+        icon.addPixmap(ReadPng(QStringLiteral(":/icons/tyvolan-%1.png").arg(size)));
+    }
     return icon;
 }
 

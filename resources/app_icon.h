@@ -3,10 +3,16 @@
 
 #include <QIcon>
 
+#include <array>
+
 namespace resources {
 
-// The golden star, with the 24, 32 and 48 pixel drawings it was made in, so
-// that the desktop picks the one that fits instead of scaling another.
+// The sizes the star is painted in, those of the desktop's icon theme.
+inline constexpr std::array<int, 8> AppIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The golden star in every size it was painted in, so that the desktop picks
+// the one that fits the place and the screen's density instead of scaling
+// another up.
 QIcon AppIcon();
 
 }  // namespace resources

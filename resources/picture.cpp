@@ -1,14 +1,31 @@
 #include "resources/picture.h"
 
+#include "resources/density_icon_engine.h"
+
 #include <QImageReader>
-#include <QString>
 
 namespace resources {
 
-QPixmap LoadPicture(const char* path) {
-    QImageReader reader(QString::fromUtf8(path), "png");
+QPixmap ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
+}
+
+QString DensityPath(const char* path, int density) {
+    QString name = QString::fromUtf8(path);
+    if (density != 1) {
+        name.insert(name.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(density));
+    }
+    return name;
+}
+
+QIcon LoadPicture(const char* path) {
+    std::array<QPixmap, PictureDensities.size()> densities;
+    for (std::size_t i = 0; i < densities.size(); ++i) {
+        densities[i] = ReadPng(DensityPath(path, PictureDensities[i]));
+    }
+    return DensityIcon(densities);
 }
 
 }  // namespace resources

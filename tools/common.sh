@@ -28,9 +28,11 @@ build_program() {
 }
 
 # What the tests of the resources run: the Windows resource compiler, the
-# desktop-entry and AppStream validators, and for CPack's Debian package
-# dpkg-deb, dpkg-shlibdeps and file.
-TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
+# desktop-entry and AppStream validators, Qt's SVG reader for the scalable
+# icon, and for CPack's Debian package dpkg-deb, dpkg-shlibdeps, file and
+# Debian's own checker, lintian.
+TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream qt6-svg-dev dpkg-dev file
+    lintian)
 
 # The Windows program, cross-built with MinGW-w64 (the posix thread model, which
 # GoogleTest needs, and GoogleTest's sources to build for it) and tested under

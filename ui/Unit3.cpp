@@ -105,7 +105,9 @@ void TForm3::CompleteForShowing() {
     // Measuring the labels loads their fonts, and the picture must be decoded:
     // work for the first showing, not for the program's start, when this window
     // is built hidden.
-    image1_->setPixmap(resources::LoadPicture(resources::AboutPicture));
+    image1_->setPixmap(
+        resources::LoadPicture(resources::AboutPicture)
+            .pixmap(QSize(aw::Picture.width, aw::Picture.height), devicePixelRatio()));
     for (QLabel* label : labels_) {
         label->resize(label->sizeHint());
     }

@@ -1,6 +1,8 @@
-// The Windows icon file: the three sizes of the star, 32-bit with alpha,
-// the same pixels as the PNG drawings the program shows on Linux.
+// The Windows icon file: every size of the star, 32-bit with alpha, the same
+// pixels as the PNG drawings the program shows on Linux.
 #include "little_endian.h"
+#include "resources/app_icon.h"
+#include "support/same_picture.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QImageReader>
 #include <QList>
 #include <QString>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -57,29 +60,41 @@ QList<Entry> Directory(const QByteArray& ico) {
 
 const QString IcoPath = QStringLiteral(TYVOLAN_ICO_FILE);
 
-TEST(IcoFile, HoldsTheThreeSizesAs32BitImages) {
+// Up to 48 pixels a DIB, which every reader knows; above, a PNG, which
+// Windows reads at any size and which is far smaller there.
+TEST(IcoFile, HoldsEverySizeAs32BitImages) {
     const QByteArray ico = ReadAll(IcoPath);
     ASSERT_FALSE(ico.isEmpty()) << qPrintable(IcoPath);
     const QList<Entry> entries = Directory(ico);
-    ASSERT_EQ(entries.size(), 3);
-    const int sizes[] = {24, 32, 48};
+    ASSERT_EQ(entries.size(), static_cast<qsizetype>(resources::AppIconSizes.size()));
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        SCOPED_TRACE(sizes[i]);
-        EXPECT_EQ(entry.width, sizes[i]);
-        EXPECT_EQ(entry.height, sizes[i]);
+        const int size = resources::AppIconSizes[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(size);
+        EXPECT_EQ(entry.width, size);
+        EXPECT_EQ(entry.height, size);
         EXPECT_EQ(entry.planes, 1);
         EXPECT_EQ(entry.bitCount, 32);
         ASSERT_LE(static_cast<qint64>(entry.offset) + entry.bytes, ico.size());
+        if (size > 48) {
+            EXPECT_EQ(ico.mid(entry.offset, 8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+            // IHDR: width and height, big-endian, then 8 bits per channel, RGBA.
+            const char* header = ico.constData() + entry.offset + 12;
+            EXPECT_EQ(QByteArray(header, 4), "IHDR");
+            EXPECT_EQ(qFromBigEndian<quint32>(header + 4), static_cast<quint32>(size));
+            EXPECT_EQ(qFromBigEndian<quint32>(header + 8), static_cast<quint32>(size));
+            EXPECT_EQ(QByteArray(header + 12, 2), QByteArray("\x08\x06", 2));
+            continue;
+        }
         // A DIB whose header agrees with the directory: twice the height,
         // for the colour rows and the mask rows.
         ASSERT_GE(entry.bytes, 40u);
         EXPECT_EQ(U32(ico, entry.offset), 40u);
-        EXPECT_EQ(static_cast<int>(U32(ico, entry.offset + 4)), sizes[i]);
-        EXPECT_EQ(static_cast<int>(U32(ico, entry.offset + 8)), 2 * sizes[i]);
+        EXPECT_EQ(static_cast<int>(U32(ico, entry.offset + 4)), size);
+        EXPECT_EQ(static_cast<int>(U32(ico, entry.offset + 8)), 2 * size);
         EXPECT_EQ(U16(ico, entry.offset + 14), 32);
-        const quint32 maskRow = (sizes[i] + 31) / 32 * 4;
-        EXPECT_EQ(entry.bytes, 40 + (sizes[i] * 4 + maskRow) * sizes[i]);
+        const quint32 maskRow = (size + 31) / 32 * 4;
+        EXPECT_EQ(entry.bytes, 40 + (size * 4 + maskRow) * size);
     }
 }
 
@@ -87,15 +102,14 @@ TEST(IcoFile, HoldsTheThreeSizesAs32BitImages) {
 TEST(IcoFile, DecodesToTheSamePixelsAsThePngs) {
     QImageReader reader(IcoPath, "ico");
     ASSERT_TRUE(reader.canRead()) << qPrintable(reader.errorString());
-    ASSERT_EQ(reader.imageCount(), 3);
-    for (const int size : {24, 32, 48}) {
+    ASSERT_EQ(reader.imageCount(), static_cast<int>(resources::AppIconSizes.size()));
+    for (const int size : resources::AppIconSizes) {
         SCOPED_TRACE(size);
         const QImage decoded = reader.read();
         ASSERT_FALSE(decoded.isNull()) << qPrintable(reader.errorString());
         EXPECT_TRUE(decoded.hasAlphaChannel());
         const QImage png(QString(":/icons/tyvolan-%1.png").arg(size));
-        EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32),
-                  png.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(PictureDifference(decoded, png).toStdString(), "");
         reader.jumpToNextImage();
     }
 }

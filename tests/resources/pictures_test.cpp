@@ -1,10 +1,14 @@
-// The compiled-in pictures: the sizes the windows lay out, and white shown
-// as see-through on the buttons.
+// The compiled-in pictures: the sizes the windows lay out at every density,
+// white shown as see-through on the buttons, and each density drawn where
+// the screen asks for it.
 #include "resources/app_icon.h"
+#include "resources/picture.h"
 #include "resources/picture_paths.h"
 #include "support/named_case.h"
+#include "support/same_picture.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -12,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -21,40 +25,53 @@ bool Transparent(const QImage& image, QPoint at) {
     return qAlpha(image.pixel(at)) == 0;
 }
 
+QPixmap ReadIcon(int size) {
+    return QPixmap::fromImage(QImage(QStringLiteral(":/icons/tyvolan-%1.png").arg(size)));
+}
+
+QImage Density(const char* path, int density) {
+    return QImage(resources::DensityPath(path, density));
+}
+
 struct ButtonPictureCase {
     std::string name;
     const char* path;
     QSize size;
-    QPoint cutOut;  // a pixel inside the shape that is cut out of it
+    QPoint cutOut;  // a pixel inside the shape that is cut out of it, at density 1
 };
 
 class ButtonPicture : public testing::TestWithParam<ButtonPictureCase> {};
 
-TEST_P(ButtonPicture, HasItsSizeAndShowsNoWhite) {
+TEST_P(ButtonPicture, HasItsSizeAndShowsNoWhiteAtEveryDensity) {
     const auto& c = GetParam();
-    const QImage image(c.path);
-    ASSERT_FALSE(image.isNull()) << c.path;
-    EXPECT_EQ(image.size(), c.size);
-    ASSERT_TRUE(image.hasAlphaChannel());
+    for (const int density : resources::PictureDensities) {
+        SCOPED_TRACE(density);
+        const QImage image = Density(c.path, density);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.size * density);
+        ASSERT_TRUE(image.hasAlphaChannel());
 
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    int opaque = 0;
-    int visibleWhite = 0;
-    for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            const QRgb pixel = argb.pixel(x, y);
-            opaque += qAlpha(pixel) == 255 ? 1 : 0;
-            visibleWhite += qAlpha(pixel) != 0 && (pixel & RGB_MASK) == 0xffffffu ? 1 : 0;
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        int visibleWhite = 0;
+        for (int y = 0; y < argb.height(); ++y) {
+            for (int x = 0; x < argb.width(); ++x) {
+                const QRgb pixel = argb.pixel(x, y);
+                opaque += qAlpha(pixel) == 255 ? 1 : 0;
+                visibleWhite += qAlpha(pixel) != 0 && (pixel & RGB_MASK) == 0xffffffu ? 1 : 0;
+            }
         }
+        EXPECT_EQ(visibleWhite, 0) << "pure white must be see-through";
+        EXPECT_GT(opaque, argb.width() * argb.height() / 8) << "the picture is mostly empty";
+        const QRect frame = argb.rect();
+        for (const QPoint corner :
+             {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+            EXPECT_TRUE(Transparent(argb, corner)) << "corner " << corner.x() << "," << corner.y();
+        }
+        // The same unit square of the drawing, wherever the density puts it.
+        const QPoint cutOut = c.cutOut * density + QPoint(density / 2, density / 2);
+        EXPECT_TRUE(Transparent(argb, cutOut));
     }
-    EXPECT_EQ(visibleWhite, 0) << "pure white must be see-through";
-    EXPECT_GT(opaque, argb.width() * argb.height() / 8) << "the picture is mostly empty";
-    const QRect frame = argb.rect();
-    for (const QPoint corner :
-         {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
-        EXPECT_TRUE(Transparent(argb, corner)) << "corner " << corner.x() << "," << corner.y();
-    }
-    EXPECT_TRUE(Transparent(argb, c.cutOut));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,19 +82,73 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonPictureCase{"OkDiscWithTick", resources::OkPicture, {37, 36}, {21, 18}}),
     CaseName());
 
-TEST(AboutPicture, FillsItsFrameOpaquely) {
-    const QImage image(resources::AboutPicture);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(250, 269));
-    QSet<QRgb> colours;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            ASSERT_EQ(qAlpha(argb.pixel(x, y)), 255) << "at " << x << "," << y;
-            colours.insert(argb.pixel(x, y));
+TEST(AboutPicture, FillsItsFrameOpaquelyAtEveryDensity) {
+    for (const int density : resources::PictureDensities) {
+        SCOPED_TRACE(density);
+        const QImage image = Density(resources::AboutPicture, density);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(250, 269) * density);
+        QSet<QRgb> colours;
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y) {
+            for (int x = 0; x < argb.width(); ++x) {
+                ASSERT_EQ(qAlpha(argb.pixel(x, y)), 255) << "at " << x << "," << y;
+                colours.insert(argb.pixel(x, y));
+            }
+        }
+        EXPECT_GT(colours.size(), 100) << "a picture, not a plain fill";
+    }
+}
+
+// What a screen of a given device pixel ratio gets of a picture: at 1, 2 and
+// 3 the density painted for it as it is; in between, the next density up
+// scaled down to the ratio, and never the one below scaled up.
+struct RatioCase {
+    std::string name;
+    qreal ratio;
+    int density;  // painted for it, or the one scaled down for it
+};
+
+class PictureAtRatio : public testing::TestWithParam<RatioCase> {};
+
+TEST_P(PictureAtRatio, ComesFromTheDensityForIt) {
+    const auto& c = GetParam();
+    for (const char* path :
+         {resources::GeneratePicture, resources::OrderPicture, resources::OkPicture}) {
+        SCOPED_TRACE(path);
+        const QImage size1 = Density(path, 1);
+        const QPixmap drawn = resources::LoadPicture(path).pixmap(size1.size(), c.ratio);
+        EXPECT_EQ(drawn.devicePixelRatio(), c.ratio);
+        const QSize pixels = size1.size() * c.ratio;
+        ASSERT_EQ(drawn.size(), pixels);
+        const QImage source = Density(path, c.density);
+        if (source.size() == pixels) {
+            EXPECT_EQ(PictureDifference(drawn.toImage(), source).toStdString(), "");
+        } else {
+            // Scaled here as Qt scales a picture on a screen, in the same process,
+            // so that both sides round alike.
+            const auto scaled = [&](int density) {
+                return QPixmap::fromImage(Density(path, density))
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .toImage();
+            };
+            EXPECT_EQ(PictureDifference(drawn.toImage(), scaled(c.density)).toStdString(), "");
+            EXPECT_NE(PictureDifference(drawn.toImage(), scaled(c.density - 1)).toStdString(), "");
         }
     }
-    EXPECT_GT(colours.size(), 100) << "a picture, not a plain fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PictureAtRatio,
+                         testing::Values(RatioCase{"One", 1.0, 1},
+                                         RatioCase{"OneAndAQuarter", 1.25, 2},
+                                         RatioCase{"OneAndAHalf", 1.5, 2}, RatioCase{"Two", 2.0, 2},
+                                         RatioCase{"Three", 3.0, 3}),
+                         CaseName());
+
+TEST(PictureIcon, OffersThePictureAtItsOwnSize) {
+    const QIcon icon = resources::LoadPicture(resources::OkPicture);
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{37, 36}}));
+    EXPECT_EQ(icon.actualSize(QSize(100, 100)), QSize(37, 36));
 }
 
 struct IconSizeCase {
@@ -114,13 +185,48 @@ TEST_P(IconSize, IsOfferedByTheAppIconUnscaled) {
     EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
     const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage();
     const QImage file(QString(":/icons/tyvolan-%1.png").arg(size));
-    EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
-              file.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(PictureDifference(drawn, file).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconSize,
-                         testing::Values(IconSizeCase{"Small24", 24}, IconSizeCase{"Medium32", 32},
-                                         IconSizeCase{"Large48", 48}),
+                         testing::Values(IconSizeCase{"Size16", 16}, IconSizeCase{"Size22", 22},
+                                         IconSizeCase{"Size24", 24}, IconSizeCase{"Size32", 32},
+                                         IconSizeCase{"Size48", 48}, IconSizeCase{"Size64", 64},
+                                         IconSizeCase{"Size128", 128},
+                                         IconSizeCase{"Size256", 256}),
                          CaseName());
+
+// On a screen of any ratio the window icon comes from the smallest painted
+// size that covers it, scaled down if it is larger, never from a smaller one.
+TEST(AppIcon, DrawsFromThePaintedSizeThatCoversTheScreenPixels) {
+    const QIcon icon = resources::AppIcon();
+    for (const int size : {16, 24, 32, 48}) {
+        for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << size << " at " << ratio);
+            const QPixmap drawn = icon.pixmap(QSize(size, size), ratio);
+            const QSize pixels = QSize(size, size) * ratio;
+            ASSERT_EQ(drawn.size(), pixels);
+            const auto covering =
+                std::find_if(resources::AppIconSizes.begin(), resources::AppIconSizes.end(),
+                             [&](int painted) { return painted >= pixels.width(); });
+            ASSERT_NE(covering, resources::AppIconSizes.end());
+            // Scaled here as Qt scales an icon, in the same process, so that
+            // both sides round alike.
+            const QImage expected =
+                ReadIcon(*covering)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .toImage();
+            EXPECT_EQ(PictureDifference(drawn.toImage(), expected).toStdString(), "");
+        }
+    }
+}
+
+TEST(AppIcon, OffersEveryPaintedSizeAndNoOther) {
+    QList<QSize> sizes;
+    for (const int size : resources::AppIconSizes) {
+        sizes.append(QSize(size, size));
+    }
+    EXPECT_EQ(resources::AppIcon().availableSizes(), sizes);
+}
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -123,24 +124,25 @@ TEST(VersionInformation, IsVersion1000OfAnApplicationInUkrainian) {
     EXPECT_EQ(Compiled().find("#16", "#1")->language, 0x0422);
 }
 
-// The group names three icons, 24, 32 and 48 pixels at 32 bits, each of them
-// the very image the icon file holds at that size.
-TEST(IconResource, GroupsTheThreeSizesOfTheIconFile) {
+// The group names every size of the icon file, 16 to 256 pixels at 32 bits
+// (256 written as 0), each of them the very image the file holds at that size.
+TEST(IconResource, GroupsEverySizeOfTheIconFile) {
     const auto group = Compiled().find("#14", "IDI_ICON1");
     ASSERT_TRUE(group);
     const QByteArray& g = group->data;
+    const int sizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+    const int count = static_cast<int>(std::size(sizes));
     ASSERT_GE(g.size(), 6);
-    ASSERT_EQ(LittleU16(g, 4), 3);
-    ASSERT_EQ(g.size(), 6 + 3 * 14);
+    ASSERT_EQ(LittleU16(g, 4), count);
+    ASSERT_EQ(g.size(), 6 + count * 14);
     const QByteArray ico = ReadAll(QStringLiteral(TYVOLAN_ICO_FILE));
-    ASSERT_GE(ico.size(), 6 + 3 * 16);
+    ASSERT_GE(ico.size(), 6 + count * 16);
 
-    const int sizes[] = {24, 32, 48};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(sizes[i]);
         const qsizetype entry = 6 + 14 * i;
-        EXPECT_EQ(static_cast<unsigned char>(g[entry]), sizes[i]);
-        EXPECT_EQ(static_cast<unsigned char>(g[entry + 1]), sizes[i]);
+        EXPECT_EQ(static_cast<unsigned char>(g[entry]), sizes[i] % 256);
+        EXPECT_EQ(static_cast<unsigned char>(g[entry + 1]), sizes[i] % 256);
         EXPECT_EQ(LittleU16(g, entry + 6), 32);
         const int id = LittleU16(g, entry + 12);
         const auto icon = Compiled().find("#3", QString("#%1").arg(id));

@@ -3,8 +3,10 @@
 
 #include "ui/Appearance.h"
 
+#include "resources/app_icon.h"
 #include "resources/maker.h"
 #include "resources/picture_paths.h"
+#include "support/same_picture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,10 +27,6 @@ const QColor Navy(0x00, 0x00, 0x80);
 
 QStringList LabelNames() {
     return {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
-}
-
-QImage Argb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -238,10 +236,14 @@ private slots:
         QFETCH(QString, window);
         const QWidget* widget = window == u"Form3" ? static_cast<QWidget*>(about_.get())
                                                    : static_cast<QWidget*>(form_.get());
-        const QList<QSize> sizes = widget->windowIcon().availableSizes();
-        QCOMPARE(sizes, (QList<QSize>{{24, 24}, {32, 32}, {48, 48}}));
+        QList<QSize> painted;
+        for (const int size : resources::AppIconSizes) {
+            painted.append(QSize(size, size));
+        }
+        QCOMPARE(widget->windowIcon().availableSizes(), painted);
         const QImage star = widget->windowIcon().pixmap(QSize(32, 32)).toImage();
-        QCOMPARE(Argb(star), Argb(QImage(":/icons/tyvolan-32.png")));
+        const QString difference = PictureDifference(star, QImage(":/icons/tyvolan-32.png"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void contents_data() {
@@ -369,7 +371,8 @@ private slots:
         const QImage picture(resources::AboutPicture);
         QCOMPARE(image->pixmap().size(), QSize(250, 269));
         // Drawn pixel for pixel, neither scaled nor shifted.
-        QCOMPARE(Argb(image->grab().toImage()), Argb(picture));
+        const QString difference = PictureDifference(image->grab().toImage(), picture);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void okPictureAtItsOwnSize() {
@@ -377,8 +380,9 @@ private slots:
         QCOMPARE(ok->iconSize(), QSize(37, 36));
         // Drawn from a picture of exactly that size, so nothing is scaled.
         QCOMPARE(ok->icon().availableSizes(), (QList<QSize>{{37, 36}}));
-        QCOMPARE(Argb(ok->icon().pixmap(ok->iconSize()).toImage()),
-                 Argb(QImage(resources::OkPicture)));
+        const QString difference = PictureDifference(ok->icon().pixmap(ok->iconSize()).toImage(),
+                                                     QImage(resources::OkPicture));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void okIsTheOnlyStopAndAutoDefault() {

@@ -136,10 +136,11 @@ void PaintTicket(QPainter& painter) {
 
 }  // namespace
 
-QImage PaintAboutPicture() {
-    QImage picture(Width, Height, QImage::Format_RGB32);
+QImage PaintAboutPicture(int scale) {
+    QImage picture(Width * scale, Height * scale, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     PaintSky(painter);
     PaintStar(painter);
     PaintTicket(painter);

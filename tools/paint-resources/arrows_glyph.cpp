@@ -63,14 +63,15 @@ void PaintArrow(QPainter& painter, const QPainterPath& arrow) {
 
 }  // namespace
 
-QImage PaintArrowsGlyph() {
-    QImage glyph = NewCanvas(QSize(36, 34));
+QImage PaintArrowsGlyph(int scale) {
+    QImage glyph = NewCanvas(QSize(36, 34), scale);
     QPainter painter(&glyph);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     PaintArrow(painter, Arrow(15, 140));
     PaintArrow(painter, Arrow(195, 140));
     painter.end();
-    return WhiteAsTransparent(glyph);
+    return WhiteAsTransparent(Straightened(glyph));
 }
 
 }  // namespace painter

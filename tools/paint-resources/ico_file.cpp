@@ -1,7 +1,10 @@
 #include "ico_file.h"
 
+#include "png_file.h"
+
 #include <QColor>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -12,6 +15,7 @@ namespace {
 constexpr int DirectorySize = 6;
 constexpr int EntrySize = 16;
 constexpr int InfoHeaderSize = 40;
+constexpr int LargestDib = 48;
 
 void PutU16(QByteArray& out, int value) {
     const auto v = static_cast<std::uint16_t>(value);
@@ -31,8 +35,7 @@ int MaskRowBytes(int width) {
     return (width + 31) / 32 * 4;
 }
 
-QByteArray Dib(const QImage& picture) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+QByteArray Dib(const QImage& image) {
     const int width = image.width();
     const int height = image.height();
     const int maskRow = MaskRowBytes(width);
@@ -78,11 +81,14 @@ QByteArray Dib(const QImage& picture) {
 QByteArray IcoFile(const QList<QImage>& pictures) {
     QList<QByteArray> images;
     for (const QImage& picture : pictures) {
-        if (picture.width() < 1 || picture.width() > 255 || picture.height() < 1 ||
-            picture.height() > 255) {
-            throw std::invalid_argument("an icon picture must be 1 to 255 pixels wide and high");
+        if (picture.format() != QImage::Format_ARGB32) {
+            throw std::invalid_argument("an icon picture must be straight ARGB32");
         }
-        images.append(Dib(picture));
+        const int side = std::max(picture.width(), picture.height());
+        if (picture.isNull() || side > 256) {
+            throw std::invalid_argument("an icon picture must be 1 to 256 pixels wide and high");
+        }
+        images.append(side <= LargestDib ? Dib(picture) : PngFile(picture));
     }
 
     QByteArray file;
@@ -91,8 +97,9 @@ QByteArray IcoFile(const QList<QImage>& pictures) {
     PutU16(file, static_cast<int>(images.size()));
     qint64 offset = DirectorySize + EntrySize * images.size();
     for (qsizetype i = 0; i < images.size(); ++i) {
-        file.append(static_cast<char>(pictures[i].width()));
-        file.append(static_cast<char>(pictures[i].height()));
+        // 256 is written as 0.
+        file.append(static_cast<char>(pictures[i].width() & 0xff));
+        file.append(static_cast<char>(pictures[i].height() & 0xff));
         file.append('\0');  // no palette
         file.append('\0');  // reserved
         PutU16(file, 1);    // planes

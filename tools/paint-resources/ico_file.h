@@ -7,10 +7,11 @@
 
 namespace painter {
 
-// The bytes of an .ico file with one entry per picture, in the given order.
-// Each entry is a 32-bit bottom-up DIB with its alpha channel and the 1-bit
-// mask that older readers use; every picture must be at most 255 pixels wide
-// and high.
+// The bytes of an .ico file with one entry per picture (straight ARGB32), in
+// the given order. A picture up to 48 pixels wide and high is a 32-bit
+// bottom-up DIB with its alpha channel and the 1-bit mask that older readers
+// use; a larger one, up to 256, is a PNG, which Windows reads at any size and
+// which is much smaller there. Larger pictures are refused.
 QByteArray IcoFile(const QList<QImage>& pictures);
 
 }  // namespace painter

@@ -1,11 +1,13 @@
 // Paints the program's pictures and icons and writes them into the resources
-// folder given as the only argument. The same build writes the same files.
+// folder given as the only argument. Every machine writes the same bytes.
 
 #include "about_picture.h"
 #include "arrows_glyph.h"
 #include "ico_file.h"
+#include "png_file.h"
 #include "stamp_glyph.h"
 #include "star.h"
+#include "star_svg.h"
 #include "tick_glyph.h"
 
 #include <QByteArray>
@@ -18,25 +20,33 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 
 namespace {
 
-void Save(const QImage& image, const QDir& root, const QString& name) {
+// Each picture at 1, 2 and 3 device pixels to a unit, named the way Qt looks
+// for them: name.png, name@2x.png, name@3x.png.
+constexpr int Densities[] = {1, 2, 3};
+// The sizes of the icon theme's folders, 16 to 256; the .ico holds them all.
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+void SaveBytes(const QByteArray& bytes, const QDir& root, const QString& name) {
     const QString path = root.filePath(name);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "PNG")) {
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
     std::printf("%s\n", qPrintable(path));
 }
 
-void SaveBytes(const QByteArray& bytes, const QDir& root, const QString& name) {
-    const QString path = root.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        throw std::runtime_error("cannot write " + path.toStdString());
+void SavePicture(const std::function<QImage(int)>& paint, const QDir& root, const QString& name) {
+    for (const int scale : Densities) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        SaveBytes(painter::PngFile(paint(scale)), root,
+                  QStringLiteral("pictures/%1%2.png").arg(name, suffix));
     }
-    std::printf("%s\n", qPrintable(path));
 }
 
 }  // namespace
@@ -48,17 +58,19 @@ int main(int argc, char* argv[]) {
     }
     try {
         const QDir root(QString::fromLocal8Bit(argv[1]));
-        Save(painter::PaintStampGlyph(), root, "pictures/generate.png");
-        Save(painter::PaintArrowsGlyph(), root, "pictures/order.png");
-        Save(painter::PaintTickGlyph(), root, "pictures/ok.png");
-        Save(painter::PaintAboutPicture(), root, "pictures/about.png");
+        SavePicture(painter::PaintStampGlyph, root, QStringLiteral("generate"));
+        SavePicture(painter::PaintArrowsGlyph, root, QStringLiteral("order"));
+        SavePicture(painter::PaintTickGlyph, root, QStringLiteral("ok"));
+        SavePicture(painter::PaintAboutPicture, root, QStringLiteral("about"));
 
         QList<QImage> icons;
-        for (const int size : {24, 32, 48}) {
+        for (const int size : IconSizes) {
             icons.append(painter::PaintStarIcon(size));
-            Save(icons.back(), root, QString("icons/tyvolan-%1.png").arg(size));
+            SaveBytes(painter::PngFile(icons.back()), root,
+                      QStringLiteral("icons/tyvolan-%1.png").arg(size));
         }
-        SaveBytes(painter::IcoFile(icons), root, "icons/tyvolan.ico");
+        SaveBytes(painter::IcoFile(icons), root, QStringLiteral("icons/tyvolan.ico"));
+        SaveBytes(painter::StarIconSvg(), root, QStringLiteral("icons/tyvolan.svg"));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -40,10 +40,11 @@ QPolygonF Bolt() {
 
 }  // namespace
 
-QImage PaintStampGlyph() {
-    QImage glyph = NewCanvas(QSize(32, 28));
+QImage PaintStampGlyph(int scale) {
+    QImage glyph = NewCanvas(QSize(32, 28), scale);
     QPainter painter(&glyph);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     const QRectF body(1.5, 1.5, 29, 25);
     QPainterPath stamp;
@@ -72,7 +73,7 @@ QImage PaintStampGlyph() {
     painter.setBrush(Qt::black);
     painter.drawPolygon(bolt);
     painter.end();
-    return WhiteAsTransparent(glyph);
+    return WhiteAsTransparent(Straightened(glyph));
 }
 
 }  // namespace painter

@@ -2,13 +2,10 @@
 
 #include "canvas.h"
 
-#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPen>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -40,53 +37,75 @@ QPolygonF StarPolygon(QPointF centre, qreal outerRadius, qreal innerRadius) {
     return star;
 }
 
-void PaintGoldenStar(QPainter& painter, QPointF centre, qreal outerRadius) {
-    const QPolygonF star = StarPolygon(centre, outerRadius, outerRadius * InnerRatio);
+GoldenStar MakeGoldenStar(QPointF centre, qreal outerRadius) {
+    GoldenStar star;
+    star.outline = StarPolygon(centre, outerRadius, outerRadius * InnerRatio);
+    star.fill = Mix(DarkGold, LightGold, 0.5);
+    // The light comes from the upper left.
+    const QPointF light(-0.6, -0.8);
+    for (int corner = 0; corner < 10; ++corner) {
+        const QPointF a = star.outline[corner];
+        const QPointF b = star.outline[(corner + 1) % 10];
+        const QPointF edge = b - a;
+        const qreal length = std::hypot(edge.x(), edge.y());
+        const QPointF outward(edge.y() / length, -edge.x() / length);
+        const qreal lit = 0.5 + 0.5 * (outward.x() * light.x() + outward.y() * light.y());
+        star.facets[static_cast<std::size_t>(corner)] = {{centre, a, b},
+                                                         Mix(DarkGold, LightGold, lit)};
+    }
+    // Every edge lies as far from the centre, so moving each the rim's width
+    // inwards gives the same star, smaller.
+    const qreal rimWidth = std::max(1.0, outerRadius / 14);
+    const QPointF a = star.outline[0] - centre;
+    const QPointF b = star.outline[1] - centre;
+    const QPointF edge = b - a;
+    const qreal toEdge = std::abs(a.x() * b.y() - a.y() * b.x()) / std::hypot(edge.x(), edge.y());
+    const qreal shrink = (toEdge - rimWidth) / toEdge;
+    star.rim = Rim;
+    star.rimInside = StarPolygon(centre, outerRadius * shrink, outerRadius * InnerRatio * shrink);
+    return star;
+}
+
+void PaintGoldenStar(QPainter& painter, const GoldenStar& star) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
     // One fill under the facets, so that their antialiased seams cannot let
     // the background show through.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Mix(DarkGold, LightGold, 0.5));
-    painter.drawPolygon(star);
-
-    // Each facet runs from the centre to one outer edge; it is lit by how much
-    // that edge faces the light, which comes from the upper left.
-    const QPointF light(-0.6, -0.8);
-    for (int corner = 0; corner < 10; ++corner) {
-        const QPointF a = star[corner];
-        const QPointF b = star[(corner + 1) % 10];
-        const QPointF edge = b - a;
-        const qreal length = std::hypot(edge.x(), edge.y());
-        const QPointF outward(edge.y() / length, -edge.x() / length);
-        const qreal lit = 0.5 + 0.5 * (outward.x() * light.x() + outward.y() * light.y());
-        painter.setBrush(Mix(DarkGold, LightGold, lit));
-        const std::array<QPointF, 3> facet = {centre, a, b};
-        painter.drawPolygon(facet.data(), static_cast<int>(facet.size()));
+    painter.setBrush(star.fill);
+    painter.drawPolygon(star.outline);
+    for (const GoldenStar::Facet& facet : star.facets) {
+        painter.setBrush(facet.colour);
+        painter.drawPolygon(facet.corners.data(), static_cast<int>(facet.corners.size()));
     }
 
-    // The rim lies inside the outline, so that the points stay sharp and
-    // within the star's own size.
-    QPainterPath outline;
-    outline.addPolygon(star);
-    outline.closeSubpath();
-    painter.setClipPath(outline, Qt::IntersectClip);
-    QPen rim(Rim, 2 * std::max(1.0, outerRadius / 14));
-    rim.setJoinStyle(Qt::MiterJoin);
-    painter.strokePath(outline, rim);
+    QPainterPath rim;
+    rim.setFillRule(Qt::OddEvenFill);
+    rim.addPolygon(star.outline);
+    rim.closeSubpath();
+    rim.addPolygon(star.rimInside);
+    rim.closeSubpath();
+    painter.fillPath(rim, star.rim);
     painter.restore();
 }
 
-QImage PaintStarIcon(int size) {
-    QImage icon = NewCanvas(QSize(size, size));
-    QPainter painter(&icon);
+void PaintGoldenStar(QPainter& painter, QPointF centre, qreal outerRadius) {
+    PaintGoldenStar(painter, MakeGoldenStar(centre, outerRadius));
+}
+
+GoldenStar IconStar(qreal size) {
     const qreal outer = size / (2 * std::sin(2 * std::numbers::pi / 5));
     const qreal lowerReach = outer * std::cos(std::numbers::pi / 5);
-    const QPointF centre(size / 2.0, size / 2.0 + (outer - lowerReach) / 2);
-    PaintGoldenStar(painter, centre, outer);
+    return MakeGoldenStar(QPointF(size / 2, size / 2 + (outer - lowerReach) / 2), outer);
+}
+
+QImage PaintStarIcon(int size) {
+    QImage icon = NewCanvas(QSize(size, size), 1);
+    QPainter painter(&icon);
+    PaintGoldenStar(painter, IconStar(size));
     painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
+    return Straightened(icon);
 }
 
 }  // namespace painter

@@ -10,10 +10,11 @@
 
 namespace painter {
 
-QImage PaintTickGlyph() {
-    QImage glyph = NewCanvas(QSize(37, 36));
+QImage PaintTickGlyph(int scale) {
+    QImage glyph = NewCanvas(QSize(37, 36), scale);
     QPainter painter(&glyph);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
 
     const QPointF centre(18.5, 18);
     constexpr qreal radius = 16.5;
@@ -43,7 +44,7 @@ QImage PaintTickGlyph() {
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.fillPath(cut, Qt::black);
     painter.end();
-    return WhiteAsTransparent(glyph);
+    return WhiteAsTransparent(Straightened(glyph));
 }
 
 }  // namespace painter

@@ -5,7 +5,8 @@
 
 namespace painter {
 
-// 37 × 36: a green disc with a tick cut out of it.
-QImage PaintTickGlyph();
+// 37 × 36 units at `scale` pixels a unit, straight ARGB32: a green disc with
+// a tick cut out of it.
+QImage PaintTickGlyph(int scale);
 
 }  // namespace painter
