@@ -258,6 +258,37 @@ TEST_F(AboutWindow, IsAFixedWindowOnTopWithoutSystemMenu) {
     EXPECT_EQ(GetMenu(About()), nullptr);
 }
 
+TEST_F(AboutWindow, LaysItselfOutAgainOnAScreenOfAnotherDensity) {
+    ChooseAboutFromTheMenu();
+    const UINT other = ExpectedDpi == 96 ? 72 : 96;
+    SIZE outer{};
+    ASSERT_TRUE(
+        SendMessageW(About(), WM_GETDPISCALEDSIZE, other, reinterpret_cast<LPARAM>(&outer)));
+    RECT suggested{};
+    GetWindowRect(About(), &suggested);
+    suggested.right = suggested.left + outer.cx;
+    suggested.bottom = suggested.top + outer.cy;
+    SendMessageW(About(), WM_DPICHANGED, MAKEWPARAM(other, other),
+                 reinterpret_cast<LPARAM>(&suggested));
+    ProcessPendingMessages();
+    RECT client{};
+    GetClientRect(About(), &client);
+    EXPECT_EQ(client.right, AtDpi(655, other));
+    EXPECT_EQ(client.bottom, AtDpi(322, other));
+    const RECT ok = PlaceOf(Ok());
+    EXPECT_EQ(ok.left, AtDpi(536, other));
+    EXPECT_EQ(ok.top, AtDpi(241, other));
+    EXPECT_EQ(ok.right - ok.left, AtDpi(113, other));
+    const RECT line = PlaceOf(Part("Label3"));
+    EXPECT_EQ(line.left, AtDpi(277, other));
+    EXPECT_EQ(line.top, AtDpi(87, other));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Part("Label3"), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    EXPECT_EQ(font.lfHeight, -static_cast<LONG>(15 * other / 96));
+    EXPECT_EQ(GetFocus(), Ok());
+}
+
 TEST_F(AboutWindow, ContentsStandWhereDesignedAndSayWhatTheyShould) {
     ChooseAboutFromTheMenu();
     struct Content {
@@ -348,7 +379,7 @@ TEST_F(AboutWindow, LinesAndOkAreInNavyTrebuchet) {
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Part(part.name), WM_GETFONT, 0, 0)),
                    sizeof font, &font);
         EXPECT_EQ(std::wstring(font.lfFaceName), L"Trebuchet MS");
-        EXPECT_EQ(font.lfHeight, -AtDpi(part.pixels));
+        EXPECT_EQ(font.lfHeight, -FontPixelsAtDpi(part.pixels));
         EXPECT_EQ(font.lfWeight, part.bold ? FW_BOLD : FW_NORMAL);
     }
     // The colour the window gives its labels' text.

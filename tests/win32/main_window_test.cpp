@@ -251,12 +251,57 @@ TEST_F(MainWindow, ControlsStandWhereDesigned) {
     EXPECT_TRUE(EqualRect(&order, &orderDesigned));
 }
 
+// Moved to a screen of another density, the window lays itself out again for
+// it, keeping where the system puts it. From 96 dpi to a lower density, so
+// that the window still fits the test's screen; from 144 to 96.
+TEST_F(MainWindow, LaysItselfOutAgainOnAScreenOfAnotherDensity) {
+    const UINT other = ExpectedDpi == 96 ? 72 : 96;
+    const HWND window = form_->Handle();
+    SIZE outer{};
+    ASSERT_TRUE(SendMessageW(window, WM_GETDPISCALEDSIZE, other, reinterpret_cast<LPARAM>(&outer)));
+    RECT suggested{};
+    GetWindowRect(window, &suggested);
+    suggested.left += 8;
+    suggested.top += 6;
+    suggested.right = suggested.left + outer.cx;
+    suggested.bottom = suggested.top + outer.cy;
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(other, other),
+                 reinterpret_cast<LPARAM>(&suggested));
+    ProcessPendingMessages();
+
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.left, suggested.left);
+    EXPECT_EQ(frame.top, suggested.top);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, AtDpi(520, other));
+    EXPECT_EQ(client.bottom, AtDpi(621, other));
+    const RECT value6 = PlaceOf(Control("value6"));
+    EXPECT_EQ(value6.left, AtDpi(296, other));
+    EXPECT_EQ(value6.top, AtDpi(547, other));
+    EXPECT_EQ(value6.right - value6.left, AtDpi(35, other));
+    const RECT generate = PlaceOf(Control("BitBtn1"));
+    const RECT generateDesigned{AtDpi(440, other), AtDpi(452, other),
+                                AtDpi(440, other) + AtDpi(54, other),
+                                AtDpi(452, other) + AtDpi(54, other)};
+    EXPECT_TRUE(EqualRect(&generate, &generateDesigned));
+    const RECT status = PlaceOf(Control("StatusBar1"));
+    EXPECT_EQ(status.bottom - status.top, AtDpi(19, other));
+    EXPECT_EQ(status.bottom, AtDpi(621, other));
+    EXPECT_EQ(FontOf(Control("Edit1")).lfHeight, -static_cast<LONG>(24 * other / 96));
+    EXPECT_EQ(FontOf(Control("Label1")).lfHeight, -static_cast<LONG>(11 * other / 96));
+    // The texts and the keyboard are where they were.
+    EXPECT_EQ(GetFocus(), Control("value1"));
+    EXPECT_EQ(Text("Edit1"), L" -");
+}
+
 TEST_F(MainWindow, FieldsUseComicSansBoldInCyrillic) {
     for (const char* name : {"Edit1", "hit10", "value6"}) {
         SCOPED_TRACE(name);
         const LOGFONTW font = FontOf(Control(name));
         EXPECT_EQ(std::wstring(font.lfFaceName), L"Comic Sans MS");
-        EXPECT_EQ(font.lfHeight, -AtDpi(24));
+        EXPECT_EQ(font.lfHeight, -FontPixelsAtDpi(24));
         EXPECT_EQ(font.lfWeight, FW_BOLD);
         EXPECT_EQ(font.lfCharSet, RUSSIAN_CHARSET);
         // The font drawn can show Ukrainian: Comic Sans MS itself where it is
@@ -335,7 +380,7 @@ TEST_F(MainWindow, HeadingsStandOverTheirColumns) {
         EXPECT_EQ(place.bottom - place.top, AtDpi(13));
         const LOGFONTW font = FontOf(label);
         EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
-        EXPECT_EQ(font.lfHeight, -AtDpi(11));
+        EXPECT_EQ(font.lfHeight, -FontPixelsAtDpi(11));
         // Sized to the text: all of it shows, on one line.
         const SIZE extent = TextExtent(label, heading.text);
         EXPECT_LE(extent.cx, place.right - place.left);
@@ -376,6 +421,39 @@ TEST_F(MainWindow, PictureButtonsShowTheirPicturesWithTheirTransparency) {
                     {(54 - 32) / 2, (54 - 28) / 2});
     ExpectPictureAt(Shown(Control("BitBtn2")), CompiledPicture(L"ORDER"),
                     {(55 - 36) / 2, (49 - 34) / 2});
+}
+
+// At any density: each picture drawn at its designed size scaled, in the
+// middle of its button.
+TEST_F(MainWindow, PicturesScaleWithTheScreen) {
+    struct Button {
+        const char* name;
+        const wchar_t* picture;
+        SIZE button;
+        SIZE size;
+    };
+    const Button buttons[] = {{"BitBtn1", L"GENERATE", {54, 54}, {32, 28}},
+                              {"BitBtn2", L"ORDER", {55, 49}, {36, 34}}};
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.name);
+        const Pixels shown = Shown(Control(button.name));
+        ASSERT_EQ(shown.width, AtDpi(button.button.cx));
+        const int left = (shown.width - AtDpi(button.size.cx)) / 2;
+        const int top = (shown.height - AtDpi(button.size.cy)) / 2;
+        // What the painting covers, at the screen's density.
+        const RECT painted = PaintedBounds(CompiledPicture(button.picture));
+        const RECT expected{left + AtDpi(painted.left), top + AtDpi(painted.top),
+                            left + AtDpi(painted.right), top + AtDpi(painted.bottom)};
+        // Searched clear of the button's edges and of a focus rectangle.
+        const int margin = AtDpi(5);
+        const RECT drawn = BoundsUnlikeTheFace(
+            shown, {margin, margin, shown.width - margin, shown.height - margin});
+        // A pixel either way: scaling blends the painting's edges.
+        EXPECT_NEAR(drawn.left, expected.left, 1);
+        EXPECT_NEAR(drawn.top, expected.top, 1);
+        EXPECT_NEAR(drawn.right, expected.right, 1);
+        EXPECT_NEAR(drawn.bottom, expected.bottom, 1);
+    }
 }
 
 // --- the keyboard --------------------------------------------------------------

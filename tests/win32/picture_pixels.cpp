@@ -111,3 +111,35 @@ void ExpectPictureAt(const Pixels& shown, const Pixels& picture, POINT at) {
     }
     EXPECT_EQ(wrong, 0) << "pixels unlike the picture";
 }
+
+namespace {
+
+RECT Bounds(const Pixels& pixels, const RECT& area, bool (*counts)(std::uint32_t, std::uint32_t),
+            std::uint32_t reference) {
+    RECT bounds{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (counts(pixels.At(x, y), reference)) {
+                bounds.left = std::min<LONG>(bounds.left, x);
+                bounds.top = std::min<LONG>(bounds.top, y);
+                bounds.right = std::max<LONG>(bounds.right, x + 1);
+                bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+}  // namespace
+
+RECT PaintedBounds(const Pixels& picture) {
+    return Bounds(
+        picture, {0, 0, picture.width, picture.height},
+        [](std::uint32_t pixel, std::uint32_t) { return (pixel >> 24) != 0; }, 0);
+}
+
+RECT BoundsUnlikeTheFace(const Pixels& shown, const RECT& area) {
+    return Bounds(
+        shown, area, [](std::uint32_t pixel, std::uint32_t face) { return pixel != face; },
+        shown.At(area.left, area.top));
+}

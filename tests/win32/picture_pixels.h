@@ -28,3 +28,11 @@ Pixels Shown(HWND control);
 // the same row (the button's face), never black. Blended edge pixels depend
 // on rounding and are not compared.
 void ExpectPictureAt(const Pixels& shown, const Pixels& picture, POINT at);
+
+// The smallest rectangle holding every pixel of `picture` that is not fully
+// transparent.
+RECT PaintedBounds(const Pixels& picture);
+
+// The smallest rectangle within `area` of `shown` holding every pixel unlike
+// the one at area's top-left corner (the face around a picture).
+RECT BoundsUnlikeTheFace(const Pixels& shown, const RECT& area);

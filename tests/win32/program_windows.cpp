@@ -5,14 +5,22 @@
 UINT ExpectedDpi = 96;
 
 int AtDpi(int designed) {
+    return AtDpi(designed, ExpectedDpi);
+}
+
+int AtDpi(int designed, UINT dpi) {
     // Rounded to the nearest pixel, halves up: 22.5 is 23.
-    return (designed * static_cast<int>(ExpectedDpi) * 2 + 96) / (96 * 2);
+    return (designed * static_cast<int>(dpi) * 2 + 96) / (96 * 2);
 }
 
 RECT AtDpi(int left, int top, int width, int height) {
     const int x = AtDpi(left);
     const int y = AtDpi(top);
     return {x, y, x + AtDpi(width), y + AtDpi(height)};
+}
+
+int FontPixelsAtDpi(int designed) {
+    return designed * static_cast<int>(ExpectedDpi) / 96;
 }
 
 std::wstring TextOf(HWND window) {

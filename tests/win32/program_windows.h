@@ -15,9 +15,13 @@
 // The screen density the Wine prefix of this run was set up with (--dpi=N).
 extern UINT ExpectedDpi;
 
-// A designed size at the density of the run, by the test's own arithmetic.
+// A designed size at the density of the run, or at `dpi`, by the test's own
+// arithmetic.
 int AtDpi(int designed);
+int AtDpi(int designed, UINT dpi);
 RECT AtDpi(int left, int top, int width, int height);
+// A font's designed pixels at the density of the run: rounded down.
+int FontPixelsAtDpi(int designed);
 
 std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
