@@ -2,6 +2,7 @@
 
 #include "forms/placement.h"
 
+#include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -11,6 +12,40 @@ namespace {
 
 // Between the focus rectangle and what it surrounds, in pixels.
 constexpr int FocusGap = 2;
+
+constexpr UINT_PTR HotSubclass = 0x484F54;  // "HOT"
+
+bool UnderTheMouse(HWND button) {
+    POINT cursor{};
+    return GetCursorPos(&cursor) && WindowFromPoint(cursor) == button;
+}
+
+// Repaints the button as the mouse comes onto it and leaves it.
+LRESULT CALLBACK FollowTheMouse(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR tracking) noexcept {
+    // The subclass's data says whether the mouse's leaving is being watched.
+    switch (message) {
+    case WM_MOUSEMOVE:
+        if (tracking == FALSE) {
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+            if (TrackMouseEvent(&leave)) {
+                SetWindowSubclass(button, &FollowTheMouse, HotSubclass, TRUE);
+                InvalidateRect(button, nullptr, FALSE);
+            }
+        }
+        break;
+    case WM_MOUSELEAVE:
+        SetWindowSubclass(button, &FollowTheMouse, HotSubclass, FALSE);
+        InvalidateRect(button, nullptr, FALSE);
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(button, &FollowTheMouse, HotSubclass);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
 
 // The face of a push button in its state, from the visual style when one is
 // in use, else the classic one.
@@ -22,6 +57,8 @@ void DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
             state = PBS_DISABLED;
         } else if (pressed) {
             state = PBS_PRESSED;
+        } else if (UnderTheMouse(item.hwndItem)) {
+            state = PBS_HOT;
         } else if ((item.itemState & ODS_FOCUS) != 0) {
             state = PBS_DEFAULTED;
         }
@@ -36,6 +73,10 @@ void DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
 }
 
 }  // namespace
+
+void TrackMouseOver(HWND button) {
+    SetWindowSubclass(button, &FollowTheMouse, HotSubclass, FALSE);
+}
 
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption) {

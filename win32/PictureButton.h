@@ -16,6 +16,10 @@ struct TButtonCaption {
     int gap = 0;  // between the picture and the caption, in pixels
 };
 
+// Makes the button light up under the mouse, as the system's own buttons do
+// with a visual style; call once after creating it.
+void TrackMouseOver(HWND button);
+
 // Answers WM_DRAWITEM for such a button; `caption` may be null.
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption);

@@ -181,6 +181,7 @@ HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id) {
     // Owner-drawn: the picture's transparent parts show the button's face.
     const HWND button = CreateChild(Handle(), L"BUTTON", L"", WS_TABSTOP | BS_OWNERDRAW, id,
                                     ScaledRect(design.place, dpi_));
+    TrackMouseOver(button);
     // A picture without a caption: the accessible name and tool tip say what it does.
     SetAccessibleName(button, design.accessibleName);
     named_.emplace_back(design.name, button);

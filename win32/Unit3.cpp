@@ -52,10 +52,16 @@ void Move(HWND control, const RECT& place) {
 TForm3::TForm3() : lines_(aw::Lines()) {
     CreateHandle(ClassName, aw::Caption, WS_EX_TOPMOST, Style, nullptr);
     dpi_ = DpiOf(Handle());
+    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
+    SetIcons(dpi_);
+    AddDialogKeyboard(Handle());
+}
 
+void TForm3::BuildControls() {
     // The button first: it is the one control that takes the focus.
     bitBtn1_ = CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
                            WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id);
+    TrackMouseOver(bitBtn1_);
     named_.emplace_back(aw::OkButton.name, bitBtn1_);
     image1_ = CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id);
     SetAccessibleName(image1_, aw::PictureAccessibleName);
@@ -67,10 +73,6 @@ TForm3::TForm3() : lines_(aw::Lines()) {
     }
     statusBar1_.Create(Handle());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
-
-    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
-    SetIcons(dpi_);
-    AddDialogKeyboard(Handle());
 }
 
 TForm3::~TForm3() {
@@ -106,8 +108,11 @@ void TForm3::BitBtn1Click() {
 }
 
 void TForm3::CompleteForShowing() {
-    // Fonts and pictures for the first showing, not for the program's start,
-    // when this window is built hidden.
+    // Controls, fonts and pictures for the first showing, not for the
+    // program's start, when this window is built hidden.
+    if (bitBtn1_ == nullptr) {
+        BuildControls();
+    }
     lineFont_ = CreatePixelFont(aw::LineFont, dpi_);
     okFont_ = CreatePixelFont(aw::OkButton.font, dpi_);
     okCaption_ = {WideText(aw::OkButton.caption), okFont_.Get(), Rgb(aw::Navy),
@@ -139,10 +144,6 @@ void TForm3::ChangeDpi(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
     if (completed_) {
         CompleteForShowing();
-    } else {
-        const SIZE client = ClientSize(dpi_);
-        statusBar1_.Place(client.cx, client.cy,
-                          forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi_)), dpi_);
     }
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -171,7 +172,7 @@ LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && bitBtn1_ != nullptr) {
             SetFocus(bitBtn1_);
         }
         return 0;

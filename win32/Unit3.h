@@ -21,7 +21,7 @@ public:
     // Window class name, for FindWindowW.
     static constexpr wchar_t ClassName[] = L"TForm3";
 
-    // Created hidden; its fonts and pictures wait for the first showing.
+    // Created hidden; its controls, fonts and pictures wait for the first showing.
     // COM and the common controls must be initialised on the calling thread.
     TForm3();
     ~TForm3() override;
@@ -33,7 +33,8 @@ public:
     bool IsShown() const;
 
     // A control by its designed name ("BitBtn1", "Image1", "Label1" ...
-    // "Label6", "StatusBar1"); null if there is none of that name.
+    // "Label6", "StatusBar1"); null if there is none of that name, or before
+    // the window was first shown.
     HWND Control(std::string_view name) const;
 
     void BitBtn1Click();  // hides the window
@@ -42,6 +43,7 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void BuildControls();
     void CompleteForShowing();
     void PlaceControls();
     void ChangeDpi(UINT dpi, const RECT& suggested);
