@@ -79,6 +79,17 @@ void SetFont(HWND control, HFONT font) {
 
 TForm1::TForm1(TForm3* about) : about_(about) {
     CreateHandle(ClassName, forms::ApplicationTitle, 0, Style, BuildMenu());
+    try {
+        Build();
+    } catch (...) {
+        // While the members its controls use are still there.
+        closingWithObject_ = true;
+        DestroyHandle();
+        throw;
+    }
+}
+
+void TForm1::Build() {
     dpi_ = DpiOf(Handle());
     CreateFonts();
     LoadPictures();
@@ -354,6 +365,10 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR index, DWORD_PTR data) noexcept {
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(field, &TForm1::FieldProcedure, index);
+        return DefSubclassProc(field, message, wParam, lParam);
+    }
     return Guarded(field, [&]() -> LRESULT {
         auto* form = reinterpret_cast<TForm1*>(data);
         const mw::Field& which = form->fields_.at(index).field;
@@ -379,9 +394,6 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
             if (wParam == L'\r' || wParam == L'\n') {
                 return 0;
             }
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(field, &TForm1::FieldProcedure, index);
             break;
         default:
             break;

@@ -65,6 +65,7 @@ private:
     static LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR index, DWORD_PTR form) noexcept;
 
+    void Build();
     void CreateFonts();
     void LoadPictures();
     RECT FieldRect(const forms::main_window::Field& field) const;
