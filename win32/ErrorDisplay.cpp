@@ -20,10 +20,14 @@ std::vector<HWND> WindowsToDisable(HWND owner) {
     } search{owner, {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM parameter) -> BOOL {
+        [](HWND window, LPARAM parameter) noexcept -> BOOL {
             auto& s = *reinterpret_cast<Search*>(parameter);
             if (window != s.owner && IsWindowVisible(window) && IsWindowEnabled(window)) {
-                s.found.push_back(window);
+                try {
+                    s.found.push_back(window);
+                } catch (...) {
+                    return FALSE;  // nothing may unwind through the system's frames
+                }
             }
             return TRUE;
         },
