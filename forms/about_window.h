@@ -18,6 +18,7 @@ inline constexpr Colour Green = 0x008000;
 inline constexpr Colour Navy = 0x000080;
 inline constexpr Font WindowFont{"Trebuchet MS", 13, false};
 
+inline constexpr std::string_view PictureName = "Image1";
 inline constexpr Rect Picture{11, 12, 250, 269};
 inline constexpr std::string_view PictureFile = "about";  // without ".png"
 inline constexpr std::string_view PictureAccessibleName =

@@ -20,6 +20,7 @@ inline constexpr int StatusBarHeight = 19;
 
 inline constexpr Font WindowFont{"MS Sans Serif", 11, false};
 inline constexpr std::string_view AboutMenuItem = "Про програму ...";
+inline constexpr std::string_view AboutMenuItemName = "About1";
 
 // --- the 76 fields of the board ----------------------------------------------
 
@@ -103,6 +104,10 @@ inline constexpr PictureButton OrderButton{
 inline constexpr Font GenerateButtonFont{"Comic Sans MS", 16, false};
 
 // --- the keyboard ------------------------------------------------------------
+
+// Where the keyboard is when the window first opens, its whole text selected so
+// that the first key typed replaces it.
+inline constexpr std::string_view StartFocus = "value1";
 
 inline constexpr std::array<std::string_view, 8> TabOrder = {
     "value1", "value2", "value3", "value4", "value5", "value6", "BitBtn2", "BitBtn1"};

@@ -11,5 +11,7 @@ inline constexpr std::string_view ApplicationTitle = "Тиволан для Су
 
 // The maker's notice in the status bars of both windows.
 std::string_view MakerNotice();
+// The name of the status bar of either window.
+inline constexpr std::string_view StatusBarName = "StatusBar1";
 
 }  // namespace forms

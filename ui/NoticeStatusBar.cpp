@@ -1,6 +1,9 @@
 #include "ui/NoticeStatusBar.h"
 
 #include "ui/ProgramTexts.h"
+#include "ui/QtText.h"
+
+#include "forms/texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +14,7 @@ QStatusBar* NewNoticeStatusBar(QWidget* window, int height) {
     // it is built, and inside the window that would load the window's font for
     // nothing.
     auto* status = new QStatusBar;
-    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setObjectName(QtText(forms::StatusBarName));
     status->setFont(QApplication::font(status));
     QPalette palette;
     palette.setColor(QPalette::WindowText,

@@ -80,8 +80,10 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The first keyboard entry replaces the "-" of value1.
-    value_[0]->setFocus(Qt::OtherFocusReason);
-    value_[0]->selectAll();
+    auto* start =
+        client_->findChild<QLineEdit*>(QtText(mw::StartFocus), Qt::FindDirectChildrenOnly);
+    start->setFocus(Qt::OtherFocusReason);
+    start->selectAll();
 }
 
 QLineEdit* TForm1::AddField(mw::Field field) {
@@ -148,7 +150,7 @@ void TForm1::BuildMenuAndStatusBar() {
     menu->setNativeMenuBar(false);  // a global menu bar would change the window's height
     menu->setFont(QApplication::font(menu));
     QAction* about = menu->addAction(QtText(mw::AboutMenuItem));
-    about->setObjectName(QStringLiteral("About1"));
+    about->setObjectName(QtText(mw::AboutMenuItemName));
     connect(about, &QAction::triggered, this, &TForm1::About1Click);
     setMenuBar(menu);
 

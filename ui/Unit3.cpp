@@ -56,7 +56,7 @@ TForm3::TForm3(QWidget* parent)
 
 void TForm3::BuildPicture() {
     auto* picture = image1_ = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QtText(aw::PictureName));
     picture->setGeometry(aw::Picture.left, aw::Picture.top, aw::Picture.width, aw::Picture.height);
     picture->setAccessibleName(QtText(aw::PictureAccessibleName));
 }

@@ -1,5 +1,7 @@
+#include "win32/Program.h"
+
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    return 0;
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+    return RunProgram(show);
 }

@@ -1,0 +1,22 @@
+// The pictures are painted at their designed size and at two and three times
+// it ("generate", "generate@2x", "generate@3x"). On a denser screen the
+// painting meant for it is drawn, or one larger scaled down, so that no
+// picture is blown up while a sharper one exists.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+inline constexpr int LargestPaintedScale = 3;
+
+// The painted scales to try at `dpi`, best first: the smallest that covers
+// dpi / 96, then the larger ones, then the smaller ones from the largest down.
+std::array<int, LargestPaintedScale> PictureScalesFor(int dpi);
+
+// "generate" at scale 1, "generate@2x" at scale 2, ...
+std::string PaintedPictureName(std::string_view picture, int scale);
+
+}  // namespace forms

@@ -1,0 +1,34 @@
+#include "win32/Program.h"
+
+#include "win32/ErrorDisplay.h"
+#include "win32/MessageLoop.h"
+#include "win32/Unit1.h"
+#include "win32/Unit3.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <exception>
+
+int RunProgram(int show) {
+    // Apartment-threaded: the windows' thread is the one COM thread. Never
+    // closed: the pictures' and screen readers' services live as long as the
+    // process.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    try {
+        // The About window first, so that the main window holds it from its
+        // construction on; it stays hidden, so nobody sees the order. Closing
+        // the main window ends the program even while the About window is open.
+        TForm3 form3;
+        TForm1 form1(&form3);
+        form1.Show(show);
+        return RunMessageLoop();
+    } catch (const std::exception& error) {
+        ShowError(nullptr, error.what());
+    }
+    return 1;
+}

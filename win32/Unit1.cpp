@@ -1,0 +1,515 @@
+#include "win32/Unit1.h"
+
+#include "win32/AccessibleName.h"
+#include "win32/Dpi.h"
+#include "win32/ErrorDisplay.h"
+#include "win32/FirstPaintExit.h"
+#include "win32/Fonts.h"
+#include "win32/MessageLoop.h"
+#include "win32/PictureButton.h"
+#include "win32/Unit3.h"
+#include "win32/WideText.h"
+#include "win32/WindowPlacement.h"
+
+#include "forms/scaling.h"
+#include "forms/texts.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+namespace mw = forms::main_window;
+
+namespace {
+
+constexpr int FirstFieldId = 1000;
+constexpr int BitBtn1Id = 2001;
+constexpr int BitBtn2Id = 2002;
+constexpr int About1Id = 3001;
+
+// Single border, not resizable, no maximise button.
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+int Scaled(int designed, UINT dpi) {
+    return forms::Scaled(designed, static_cast<int>(dpi));
+}
+
+SIZE ClientSize(UINT dpi) {
+    return {Scaled(mw::Client.width, dpi), Scaled(mw::Client.height, dpi)};
+}
+
+HMENU BuildMenu() {
+    const HMENU menu = CreateMenu();
+    if (menu == nullptr) {
+        throw std::runtime_error("the menu cannot be created");
+    }
+    // One item without a submenu: choosing it is a command of its own.
+    AppendMenuW(menu, MF_STRING, About1Id, WideText(mw::AboutMenuItem).c_str());
+    return menu;
+}
+
+HWND CreateChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
+                 int id, const RECT& place) {
+    const HWND child = CreateWindowExW(
+        0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+        place.right - place.left, place.bottom - place.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (child == nullptr) {
+        throw std::runtime_error("a control of the main window cannot be created");
+    }
+    return child;
+}
+
+void Move(HWND control, const RECT& place) {
+    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetFont(HWND control, HFONT font) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+}  // namespace
+
+TForm1::TForm1(TForm3* about) : about_(about) {
+    CreateHandle(ClassName, forms::ApplicationTitle, 0, Style, BuildMenu());
+    dpi_ = DpiOf(Handle());
+    CreateFonts();
+    LoadPictures();
+    BuildFields();  // the picture buttons right after the drawn fields
+    BuildHeadings();
+    statusBar1_.Create(Handle());
+    named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
+    OrderTabStops();
+    AddToolTips();
+
+    statusBar1_.Place(Scaled(mw::Client.width, dpi_), Scaled(mw::Client.height, dpi_),
+                      Scaled(mw::StatusBarHeight, dpi_), dpi_);
+    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
+    CentreOnScreen(Handle());
+    SetIcons(dpi_);
+    AddDialogKeyboard(Handle());
+
+    // The first key typed replaces the "-" of value1.
+    focus_ = Control(mw::StartFocus);
+    SendMessageW(focus_, EM_SETSEL, 0, -1);
+    exitAfterFirstPaint_ = ExitAfterFirstPaintAsked();
+}
+
+TForm1::~TForm1() {
+    closingWithObject_ = true;
+    RemoveDialogKeyboard(Handle());
+    DestroyHandle();
+}
+
+void TForm1::Show(int how) {
+    ShowWindow(Handle(), how);
+}
+
+HWND TForm1::Control(std::string_view name) const {
+    for (const auto& [controlName, control] : named_) {
+        if (controlName == name) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+// --- building ------------------------------------------------------------------
+
+void TForm1::CreateFonts() {
+    fieldFont_ = CreatePixelFont(mw::FieldFont, dpi_);
+    headingFont_ = CreatePixelFont(mw::WindowFont, dpi_);
+    fieldHeight_ = TextHeight(fieldFont_.Get()) + Scaled(mw::FieldPadding, dpi_);
+}
+
+void TForm1::LoadPictures() {
+    generatePicture_ =
+        TPicture::Load(mw::GenerateButton.picture, mw::GenerateButton.pictureSize, dpi_);
+    orderPicture_ = TPicture::Load(mw::OrderButton.picture, mw::OrderButton.pictureSize, dpi_);
+}
+
+RECT TForm1::FieldRect(const mw::Field& field) const {
+    const forms::Point at = forms::Scaled(mw::Place(field), static_cast<int>(dpi_));
+    return {at.left, at.top, at.left + Scaled(mw::FieldWidth, dpi_), at.top + fieldHeight_};
+}
+
+RECT TForm1::HeadingRect(std::size_t index) const {
+    const mw::Heading& heading = mw::Headings.at(index);
+    const SIZE text = TextSize(headingFont_.Get(), WideText(mw::Text(heading)));
+    const forms::Point at = forms::Scaled(heading.place, static_cast<int>(dpi_));
+    return {at.left, at.top, at.left + text.cx, at.top + Scaled(mw::HeadingHeight, dpi_)};
+}
+
+void TForm1::BuildFields() {
+    // Created in the table's order, drawn fields first and the buttons right
+    // after them: the tab stops come first among the controls.
+    const auto all = mw::Fields();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const mw::Field field = all[i];
+        TField& made = fields_[i];
+        made.field = field;
+        made.shown = mw::Text(board_, field);
+        const DWORD style = WS_BORDER | ES_AUTOHSCROLL | (mw::IsTabStop(field) ? WS_TABSTOP : 0);
+        made.handle = CreateChild(Handle(), L"EDIT", WideText(made.shown), style,
+                                  FirstFieldId + static_cast<int>(i), FieldRect(field));
+        SetFont(made.handle, fieldFont_.Get());
+        // 0: as long as the system allows.
+        SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
+        SetWindowSubclass(made.handle, &TForm1::FieldProcedure, i,
+                          reinterpret_cast<DWORD_PTR>(this));
+        SetAccessibleName(made.handle, mw::AccessibleName(field));
+        named_.emplace_back(mw::Name(field), made.handle);
+
+        if (field.kind == mw::FieldKind::Drawn) {
+            value_.at(static_cast<std::size_t>(field.column)) = made.handle;
+            if (field.column + 1 == board::ColumnCount) {
+                bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id);
+                bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id);
+            }
+        }
+    }
+}
+
+HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id) {
+    // Owner-drawn: the picture's transparent parts show the button's face.
+    const HWND button = CreateChild(Handle(), L"BUTTON", L"", WS_TABSTOP | BS_OWNERDRAW, id,
+                                    ScaledRect(design.place, dpi_));
+    // A picture without a caption: the accessible name and tool tip say what it does.
+    SetAccessibleName(button, design.accessibleName);
+    named_.emplace_back(design.name, button);
+    return button;
+}
+
+void TForm1::BuildHeadings() {
+    for (std::size_t i = 0; i < mw::Headings.size(); ++i) {
+        const mw::Heading& heading = mw::Headings[i];
+        headings_[i] = CreateChild(Handle(), L"STATIC", WideText(mw::Text(heading)),
+                                   SS_LEFT | SS_NOPREFIX, -1, HeadingRect(i));
+        SetFont(headings_[i], headingFont_.Get());
+        named_.emplace_back(heading.name, headings_[i]);
+    }
+}
+
+void TForm1::OrderTabStops() {
+    // Tab follows the controls' order among their siblings.
+    HWND previous = HWND_TOP;
+    for (const std::string_view name : mw::TabOrder) {
+        const HWND control = Control(name);
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+    }
+    for (std::size_t c = 0; c < enterMovesTo_.size(); ++c) {
+        enterMovesTo_[c] = Control(mw::EnterMovesTo[c]);
+    }
+}
+
+void TForm1::AddToolTips() {
+    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (toolTip_ == nullptr) {
+        return;  // the buttons still work, and say what they do to screen readers
+    }
+    for (const auto& [button, design] :
+         {std::pair{bitBtn1_, &mw::GenerateButton}, std::pair{bitBtn2_, &mw::OrderButton}}) {
+        std::wstring text = WideText(design->accessibleName);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = text.data();
+        SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+// --- another screen density --------------------------------------------------
+
+void TForm1::PlaceControls() {
+    for (const TField& field : fields_) {
+        SetFont(field.handle, fieldFont_.Get());
+        Move(field.handle, FieldRect(field.field));
+    }
+    Move(bitBtn1_, ScaledRect(mw::GenerateButton.place, dpi_));
+    Move(bitBtn2_, ScaledRect(mw::OrderButton.place, dpi_));
+    for (std::size_t i = 0; i < headings_.size(); ++i) {
+        SetFont(headings_[i], headingFont_.Get());
+        Move(headings_[i], HeadingRect(i));
+    }
+    statusBar1_.Place(Scaled(mw::Client.width, dpi_), Scaled(mw::Client.height, dpi_),
+                      Scaled(mw::StatusBarHeight, dpi_), dpi_);
+}
+
+void TForm1::ChangeDpi(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    CreateFonts();
+    LoadPictures();
+    PlaceControls();
+    // Where the system suggests, at exactly the designed size for the new density.
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
+    SetIcons(dpi_);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+// --- messages ------------------------------------------------------------------
+
+LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        switch (id) {
+        case About1Id:
+            About1Click();
+            break;
+        case IDOK:  // Enter that no control took
+            PressFocusedButton();
+            break;
+        case IDCANCEL:  // Escape does nothing
+            break;
+        case BitBtn1Id:
+            if (code == BN_CLICKED) {
+                BitBtn1Click();
+            }
+            break;
+        case BitBtn2Id:
+            if (code == BN_CLICKED) {
+                BitBtn2Click();
+            }
+            break;
+        default:
+            if (code == EN_CHANGE && id >= FirstFieldId &&
+                id < FirstFieldId + static_cast<int>(fields_.size())) {
+                FieldChanged(static_cast<std::size_t>(id - FirstFieldId));
+            }
+            break;
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // A plain window gives the focus to itself when activated: back to the
+        // control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(Handle(), focus)) {
+                focus_ = focus;
+            }
+        } else if (HIWORD(wParam) == 0) {  // not while minimised
+            SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : value_[0]);
+        }
+        return 0;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.hwndItem == bitBtn1_) {
+            DrawPictureButton(item, generatePicture_, nullptr);
+        } else if (item.hwndItem == bitBtn2_) {
+            DrawPictureButton(item, orderPicture_, nullptr);
+        }
+        return TRUE;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(Handle(), &paint);
+        EndPaint(Handle(), &paint);
+        if (exitAfterFirstPaint_ && !painted_) {
+            FirstPaint();
+        }
+        return 0;
+    }
+    case WM_GETDPISCALEDSIZE: {
+        const auto dpi = static_cast<UINT>(wParam);
+        *reinterpret_cast<SIZE*>(lParam) = OuterSize(Handle(), ClientSize(dpi), dpi);
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        RemoveDialogKeyboard(Handle());
+        // Closing the main window ends the program, the About window with it.
+        if (!closingWithObject_) {
+            PostQuitMessage(0);
+        }
+        return 0;
+    default:
+        return DefWindowProcW(Handle(), message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR index, DWORD_PTR data) noexcept {
+    return Guarded(field, [&]() -> LRESULT {
+        auto* form = reinterpret_cast<TForm1*>(data);
+        const mw::Field& which = form->fields_.at(index).field;
+        const bool drawn = which.kind == mw::FieldKind::Drawn;
+        switch (message) {
+        case WM_GETDLGCODE: {
+            // A drawn field takes Enter itself, for the Enter walk; elsewhere the
+            // window gets it as IDOK and lets it be.
+            LRESULT code = DefSubclassProc(field, message, wParam, lParam);
+            const auto* key = reinterpret_cast<const MSG*>(lParam);
+            if (drawn && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
+                code |= DLGC_WANTALLKEYS;
+            }
+            return code;
+        }
+        case WM_KEYDOWN:
+            if (drawn) {
+                form->KeyPress(which.column, wParam);
+            }
+            break;
+        case WM_CHAR:
+            // Enter and Ctrl+Enter, which a one-line field answers with a beep.
+            if (wParam == L'\r' || wParam == L'\n') {
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(field, &TForm1::FieldProcedure, index);
+            break;
+        default:
+            break;
+        }
+        return DefSubclassProc(field, message, wParam, lParam);
+    });
+}
+
+// --- the commands --------------------------------------------------------------
+
+void TForm1::BitBtn1Click() {
+    RunCommand(&board::GenerateBoard);
+}
+
+void TForm1::BitBtn2Click() {
+    RunCommand(&board::OrderDrawn);
+}
+
+void TForm1::About1Click() {
+    try {
+        if (about_ != nullptr) {
+            about_->ShowAbout();
+        }
+    } catch (const std::exception& error) {
+        ShowError(ErrorOwner(), error.what());
+    }
+}
+
+void TForm1::RunCommand(void (*command)(board::TBoard&)) {
+    // What the command wrote before it failed stays, and is shown.
+    try {
+        command(board_);
+    } catch (const std::exception& error) {
+        ShowBoard();
+        ShowError(ErrorOwner(), error.what());
+        return;
+    }
+    ShowBoard();
+}
+
+void TForm1::ShowBoard() {
+    struct Writing {
+        bool& flag;
+        explicit Writing(bool& f) : flag(f) { flag = true; }
+        ~Writing() { flag = false; }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+    } writing(writing_);
+    for (TField& field : fields_) {
+        const std::string& text = mw::Text(board_, field.field);
+        // Untouched fields keep their caret and selection.
+        if (text != field.shown) {
+            SetWindowTextW(field.handle, WideText(text).c_str());
+            field.shown = text;
+        }
+    }
+}
+
+void TForm1::FieldChanged(std::size_t index) {
+    if (writing_) {
+        return;  // the board holds this text already
+    }
+    TField& field = fields_.at(index);
+    field.shown = Utf8Text(WindowText(field.handle));
+    mw::Text(board_, field.field) = field.shown;
+}
+
+HWND TForm1::ErrorOwner() const {
+    // The About window stays on top of this one: a box of this window would
+    // open beneath it, out of sight, with both windows blocked.
+    if (about_ != nullptr && about_->IsShown()) {
+        return about_->Handle();
+    }
+    return Handle();
+}
+
+bool TForm1::PressFocusedButton() {
+    const HWND focus = GetFocus();
+    if (focus == bitBtn1_) {
+        BitBtn1Click();
+    } else if (focus == bitBtn2_) {
+        BitBtn2Click();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// --- the keyboard --------------------------------------------------------------
+
+void TForm1::KeyPress(int column, WPARAM key) {
+    using Handler = void (TForm1::*)(WPARAM);
+    static constexpr std::array<Handler, board::ColumnCount> handlers = {
+        &TForm1::value1KeyPress, &TForm1::value2KeyPress, &TForm1::value3KeyPress,
+        &TForm1::value4KeyPress, &TForm1::value5KeyPress, &TForm1::value6KeyPress};
+    (this->*handlers.at(static_cast<std::size_t>(column)))(key);
+}
+
+void TForm1::EnterMovesFocus(WPARAM key, int column) {
+    if (key != VK_RETURN) {
+        return;
+    }
+    const HWND next = enterMovesTo_.at(static_cast<std::size_t>(column));
+    // As if reached with Tab: a field's whole text is selected, ready to be typed over.
+    const int id = GetDlgCtrlID(next);
+    if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {
+        SendMessageW(next, EM_SETSEL, 0, -1);
+    }
+    SetFocus(next);
+    // The keyboard is in use: show where the focus is, as Tab does.
+    SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void TForm1::value1KeyPress(WPARAM key) {
+    EnterMovesFocus(key, 0);
+}
+
+void TForm1::value2KeyPress(WPARAM key) {
+    EnterMovesFocus(key, 1);
+}
+
+void TForm1::value3KeyPress(WPARAM key) {
+    EnterMovesFocus(key, 2);
+}
+
+void TForm1::value4KeyPress(WPARAM key) {
+    EnterMovesFocus(key, 3);
+}
+
+void TForm1::value5KeyPress(WPARAM key) {
+    EnterMovesFocus(key, 4);
+}
+
+void TForm1::value6KeyPress(WPARAM key) {
+    EnterMovesFocus(key, 5);
+}
+
+void TForm1::FirstPaint() {
+    painted_ = true;
+    // The controls have their own paint messages still to come: paint them now,
+    // so that the whole window is on the screen before the program quits.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PostQuitMessage(0);
+}

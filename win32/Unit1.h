@@ -1,0 +1,114 @@
+// The main window: the grid of generated combinations, their hit counts, the
+// drawn combination and the two commands.
+#pragma once
+
+#include "win32/GdiObject.h"
+#include "win32/NoticeBar.h"
+#include "win32/Picture.h"
+#include "win32/Window.h"
+
+#include "board/board.h"
+#include "forms/main_window.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TForm3;
+
+class TForm1 : public TWindow {
+public:
+    // Window class name, for FindWindowW.
+    static constexpr wchar_t ClassName[] = L"TForm1";
+
+    // Created hidden and centred on its screen, with the keyboard in value1.
+    // about is the About window that the menu shows; it may be null.
+    // COM and the common controls must be initialised on the calling thread.
+    explicit TForm1(TForm3* about);
+    ~TForm1() override;
+
+    void Show(int how = SW_SHOWNORMAL);
+
+    // The texts of the fields, as the commands see them.
+    const board::TBoard& Board() const { return board_; }
+
+    // A control by its designed name ("Edit7", "value1", "BitBtn2", "Label1",
+    // "StatusBar1"); null if there is none of that name.
+    HWND Control(std::string_view name) const;
+
+    void BitBtn1Click();  // Generate
+    void BitBtn2Click();  // Order
+    void About1Click();
+
+    // A key pressed in a drawn field: Enter moves the focus on, as the table
+    // forms::main_window::EnterMovesTo says. The field still gets the key.
+    void value1KeyPress(WPARAM key);
+    void value2KeyPress(WPARAM key);
+    void value3KeyPress(WPARAM key);
+    void value4KeyPress(WPARAM key);
+    void value5KeyPress(WPARAM key);
+    void value6KeyPress(WPARAM key);
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct TField {
+        HWND handle = nullptr;
+        forms::main_window::Field field;
+        std::string shown;  // the text in the control, as UTF-8
+    };
+
+    static LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR index, DWORD_PTR form) noexcept;
+
+    void CreateFonts();
+    void LoadPictures();
+    RECT FieldRect(const forms::main_window::Field& field) const;
+    RECT HeadingRect(std::size_t index) const;
+    void BuildFields();
+    HWND AddPictureButton(const forms::main_window::PictureButton& design, int id);
+    void BuildHeadings();
+    void OrderTabStops();
+    void AddToolTips();
+    void PlaceControls();
+    void ChangeDpi(UINT dpi, const RECT& suggested);
+
+    void RunCommand(void (*command)(board::TBoard&));
+    void ShowBoard();
+    void FieldChanged(std::size_t index);
+    void KeyPress(int column, WPARAM key);
+    void EnterMovesFocus(WPARAM key, int column);
+    bool PressFocusedButton();
+    HWND ErrorOwner() const;
+    void FirstPaint();
+
+    board::TBoard board_;
+    TForm3* about_;
+    UINT dpi_ = 96;
+
+    std::array<TField, forms::main_window::FieldCount> fields_{};
+    std::array<HWND, board::ColumnCount> value_{};
+    std::array<HWND, board::ColumnCount> enterMovesTo_{};
+    std::array<HWND, forms::main_window::Headings.size()> headings_{};
+    HWND bitBtn1_ = nullptr;
+    HWND bitBtn2_ = nullptr;
+    HWND toolTip_ = nullptr;
+    TNoticeBar statusBar1_;
+    std::vector<std::pair<std::string, HWND>> named_;
+
+    TFont fieldFont_;
+    TFont headingFont_;
+    int fieldHeight_ = 0;
+    TPicture generatePicture_;
+    TPicture orderPicture_;
+
+    HWND focus_ = nullptr;  // where the keyboard goes back to when the window is activated
+    bool writing_ = false;  // the window itself is writing the fields
+    bool closingWithObject_ = false;  // destroyed by the destructor: the program goes on
+    bool exitAfterFirstPaint_ = false;
+    bool painted_ = false;
+};

@@ -1,0 +1,208 @@
+#include "win32/Unit3.h"
+
+#include "win32/AccessibleName.h"
+#include "win32/Dpi.h"
+#include "win32/Fonts.h"
+#include "win32/MessageLoop.h"
+#include "win32/WideText.h"
+#include "win32/WindowPlacement.h"
+
+#include "forms/scaling.h"
+#include "forms/texts.h"
+
+#include <stdexcept>
+
+namespace aw = forms::about_window;
+
+namespace {
+
+constexpr int BitBtn1Id = 2001;
+constexpr int Image1Id = 2002;
+
+// A title bar without the system menu, and so without its buttons.
+constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+
+SIZE ClientSize(UINT dpi) {
+    return {forms::Scaled(aw::Client.width, static_cast<int>(dpi)),
+            forms::Scaled(aw::Client.height, static_cast<int>(dpi))};
+}
+
+COLORREF Rgb(forms::Colour colour) {
+    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+HWND CreateChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
+                 int id) {
+    const HWND child = CreateWindowExW(
+        0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (child == nullptr) {
+        throw std::runtime_error("a control of the About window cannot be created");
+    }
+    return child;
+}
+
+void Move(HWND control, const RECT& place) {
+    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+TForm3::TForm3() : lines_(aw::Lines()) {
+    CreateHandle(ClassName, aw::Caption, WS_EX_TOPMOST, Style, nullptr);
+    dpi_ = DpiOf(Handle());
+
+    // The button first: it is the one control that takes the focus.
+    bitBtn1_ = CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
+                           WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id);
+    named_.emplace_back(aw::OkButton.name, bitBtn1_);
+    image1_ = CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id);
+    SetAccessibleName(image1_, aw::PictureAccessibleName);
+    named_.emplace_back(aw::PictureName, image1_);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        labels_[i] =
+            CreateChild(Handle(), L"STATIC", WideText(lines_[i].text), SS_LEFT | SS_NOPREFIX, -1);
+        named_.emplace_back(lines_[i].name, labels_[i]);
+    }
+    statusBar1_.Create(Handle());
+    named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
+
+    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
+    SetIcons(dpi_);
+    AddDialogKeyboard(Handle());
+}
+
+TForm3::~TForm3() {
+    RemoveDialogKeyboard(Handle());
+    DestroyHandle();
+}
+
+HWND TForm3::Control(std::string_view name) const {
+    for (const auto& [controlName, control] : named_) {
+        if (controlName == name) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+bool TForm3::IsShown() const {
+    return IsWindowVisible(Handle()) != FALSE;
+}
+
+void TForm3::ShowAbout() {
+    if (!completed_) {
+        CompleteForShowing();
+        CentreOnScreen(Handle());
+    }
+    ShowWindow(Handle(), IsIconic(Handle()) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(Handle());
+    SetFocus(bitBtn1_);
+}
+
+void TForm3::BitBtn1Click() {
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void TForm3::CompleteForShowing() {
+    // Fonts and pictures for the first showing, not for the program's start,
+    // when this window is built hidden.
+    lineFont_ = CreatePixelFont(aw::LineFont, dpi_);
+    okFont_ = CreatePixelFont(aw::OkButton.font, dpi_);
+    okCaption_ = {WideText(aw::OkButton.caption), okFont_.Get(), Rgb(aw::Navy),
+                  forms::Scaled(aw::OkButton.pictureGap, static_cast<int>(dpi_))};
+    okPicture_ = TPicture::Load(aw::OkButton.picture, aw::OkButton.pictureSize, dpi_);
+    aboutPicture_ = TPicture::Load(aw::PictureFile, {aw::Picture.width, aw::Picture.height}, dpi_);
+    PlaceControls();
+    completed_ = true;
+}
+
+void TForm3::PlaceControls() {
+    Move(bitBtn1_, ScaledRect(aw::OkButton.place, dpi_));
+    Move(image1_, ScaledRect(aw::Picture, dpi_));
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(lineFont_.Get()), FALSE);
+        // Sized to its text.
+        const SIZE text = TextSize(lineFont_.Get(), WideText(lines_[i].text));
+        const forms::Point at = forms::Scaled(lines_[i].place, static_cast<int>(dpi_));
+        Move(labels_[i], {at.left, at.top, at.left + text.cx, at.top + text.cy});
+    }
+    const SIZE client = ClientSize(dpi_);
+    statusBar1_.Place(client.cx, client.cy,
+                      forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi_)), dpi_);
+}
+
+void TForm3::ChangeDpi(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    if (completed_) {
+        CompleteForShowing();
+    } else {
+        const SIZE client = ClientSize(dpi_);
+        statusBar1_.Place(client.cx, client.cy,
+                          forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi_)), dpi_);
+    }
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
+    SetIcons(dpi_);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:  // Enter
+            if (GetFocus() == bitBtn1_) {
+                BitBtn1Click();
+            }
+            break;
+        case BitBtn1Id:
+            if (HIWORD(wParam) == BN_CLICKED) {
+                BitBtn1Click();
+            }
+            break;
+        default:  // IDCANCEL: Escape does nothing
+            break;
+        }
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+            SetFocus(bitBtn1_);
+        }
+        return 0;
+    case WM_CLOSE:  // Alt+F4: hidden like with "ОК", never destroyed
+        BitBtn1Click();
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, Rgb(aw::Navy));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.hwndItem == bitBtn1_) {
+            DrawPictureButton(item, okPicture_, &okCaption_);
+        } else if (item.hwndItem == image1_) {
+            FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+            aboutPicture_.Draw(item.hDC, item.rcItem.left, item.rcItem.top);
+        }
+        return TRUE;
+    }
+    case WM_GETDPISCALEDSIZE: {
+        const auto dpi = static_cast<UINT>(wParam);
+        *reinterpret_cast<SIZE*>(lParam) = OuterSize(Handle(), ClientSize(dpi), dpi);
+        return TRUE;
+    }
+    case WM_DPICHANGED:
+        ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        RemoveDialogKeyboard(Handle());
+        return 0;
+    default:
+        return DefWindowProcW(Handle(), message, wParam, lParam);
+    }
+}

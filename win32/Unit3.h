@@ -1,0 +1,63 @@
+// The About window: names the program and its maker. Modeless and always on
+// top, without a system menu; Escape does nothing, "ОК" hides it.
+#pragma once
+
+#include "win32/GdiObject.h"
+#include "win32/NoticeBar.h"
+#include "win32/Picture.h"
+#include "win32/PictureButton.h"
+#include "win32/Window.h"
+
+#include "forms/about_window.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class TForm3 : public TWindow {
+public:
+    // Window class name, for FindWindowW.
+    static constexpr wchar_t ClassName[] = L"TForm3";
+
+    // Created hidden; its fonts and pictures wait for the first showing.
+    // COM and the common controls must be initialised on the calling thread.
+    TForm3();
+    ~TForm3() override;
+
+    // Shows, raises and activates the window with the focus on "ОК"; centred
+    // on its screen the first time, afterwards wherever it was left. While it
+    // is shown already, only brings it to the front.
+    void ShowAbout();
+    bool IsShown() const;
+
+    // A control by its designed name ("BitBtn1", "Image1", "Label1" ...
+    // "Label6", "StatusBar1"); null if there is none of that name.
+    HWND Control(std::string_view name) const;
+
+    void BitBtn1Click();  // hides the window
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void CompleteForShowing();
+    void PlaceControls();
+    void ChangeDpi(UINT dpi, const RECT& suggested);
+
+    UINT dpi_ = 96;
+    std::array<forms::about_window::Line, 6> lines_;
+    HWND bitBtn1_ = nullptr;
+    HWND image1_ = nullptr;
+    std::array<HWND, 6> labels_{};
+    TNoticeBar statusBar1_;
+    std::vector<std::pair<std::string, HWND>> named_;
+
+    TFont lineFont_;
+    TButtonCaption okCaption_;
+    TFont okFont_;
+    TPicture okPicture_;
+    TPicture aboutPicture_;
+    bool completed_ = false;  // fonts and pictures made, and placed on the screen
+};

@@ -1,0 +1,55 @@
+// A window of the program bound to an object: the window procedure passes its
+// messages to the object, and no exception gets past it into the system's
+// frames.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+class TWindow {
+public:
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+protected:
+    TWindow() = default;
+    // Derived classes destroy the window in their own destructor, with
+    // DestroyHandle, while their part of the object still answers messages.
+    virtual ~TWindow();
+
+    // Creates the window, hidden, with a class of the given name (registered on
+    // first use: the button-face background and the program's icon).
+    void CreateHandle(const wchar_t* className, std::string_view caption, DWORD exStyle,
+                      DWORD style, HMENU menu);
+    void DestroyHandle();
+
+    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    // The program's icon in the title bar and on the task bar, sized for `dpi`.
+    void SetIcons(UINT dpi);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept;
+
+    HWND handle_ = nullptr;
+};
+
+// Runs `handle` for a message of `window`; an exception it lets out is shown
+// as an error over the window and the message answered with 0.
+template <class Handler> LRESULT Guarded(HWND window, Handler&& handle) noexcept;
+
+// Reports an exception that reached the edge of a window procedure.
+void ShowEscapedError(HWND window) noexcept;
+
+template <class Handler> LRESULT Guarded(HWND window, Handler&& handle) noexcept {
+    try {
+        return handle();
+    } catch (...) {
+        ShowEscapedError(window);
+        return 0;
+    }
+}
