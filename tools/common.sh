@@ -33,7 +33,6 @@ build_program() {
 TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev file)
 
 # The Windows program, cross-built with MinGW-w64 (the posix thread model, which
-# The Windows program, cross-built with MinGW-w64 (the posix thread model, which
 # GoogleTest needs); its installer is made with NSIS.
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix nsis)
 # ...and its tests and benchmarks: GoogleTest's sources to build for it, Wine
