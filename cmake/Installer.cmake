@@ -90,12 +90,18 @@ if(NOT TYVOLAN_MAKENSIS)
 endif()
 
 # The program as shipped: a copy without symbols, made by the target
-# tyvolan_shipped_program.
+# tyvolan_shipped_program. A toolchain without strip (MSVC) keeps its symbols
+# apart from the program anyway.
 set(TYVOLAN_SHIPPED_PROGRAM "${PROJECT_BINARY_DIR}/installer/tyvolan.exe")
+if(CMAKE_STRIP)
+    set(ship_program "${CMAKE_STRIP}" -o "${TYVOLAN_SHIPPED_PROGRAM}" "$<TARGET_FILE:tyvolan>")
+else()
+    set(ship_program "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:tyvolan>" "${TYVOLAN_SHIPPED_PROGRAM}")
+endif()
 add_custom_command(OUTPUT "${TYVOLAN_SHIPPED_PROGRAM}"
-    COMMAND "${CMAKE_STRIP}" -o "${TYVOLAN_SHIPPED_PROGRAM}" "$<TARGET_FILE:tyvolan>"
+    COMMAND ${ship_program}
     DEPENDS tyvolan
-    COMMENT "Stripping the program for the installer"
+    COMMENT "The program as shipped, for the installer"
     VERBATIM)
 add_custom_target(tyvolan_shipped_program DEPENDS "${TYVOLAN_SHIPPED_PROGRAM}")
 
