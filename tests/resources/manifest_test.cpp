@@ -1,5 +1,6 @@
-// The application manifest: who the program is, and the common controls it
-// asks for. It requests no execution level, so Windows runs it as invoked.
+// The application manifest: who the program is, the common controls it asks
+// for and how it follows the screens' densities. It requests no execution
+// level, so Windows runs it as invoked.
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -15,6 +16,7 @@ using Attributes = QMap<QString, QString>;
 struct Manifest {
     QList<Attributes> identities;  // in document order: the program's first
     QList<QString> elements;
+    QMap<QString, QString> settings;  // "namespace element" of windowsSettings: its text
 };
 
 Manifest Read() {
@@ -30,6 +32,12 @@ Manifest Read() {
             continue;
         }
         manifest.elements.append(xml.name().toString());
+        if (xml.name() == QLatin1String("dpiAware") ||
+            xml.name() == QLatin1String("dpiAwareness")) {
+            const QString key = xml.namespaceUri().toString() + ' ' + xml.name().toString();
+            manifest.settings.insert(key, xml.readElementText());
+            continue;
+        }
         if (xml.name() == QLatin1String("assemblyIdentity")) {
             Attributes attributes;
             for (const auto& attribute : xml.attributes()) {
@@ -57,6 +65,20 @@ TEST(Manifest, NamesTheProgramAndCommonControls6) {
     EXPECT_EQ(controls.value("processorArchitecture"), "*");
 
     EXPECT_FALSE(manifest.elements.contains("requestedExecutionLevel"));
+}
+
+// Per-monitor awareness, version 2 where Windows 10 knows it: the windows scale
+// themselves, sharp, and again when moved to a screen of another density.
+// Each setting in the namespace the system reads it from; an older system
+// takes the 2005 one.
+TEST(Manifest, AsksForPerMonitorDpiAwareness) {
+    const Manifest manifest = Read();
+    EXPECT_EQ(manifest.settings.value(
+                  "http://schemas.microsoft.com/SMI/2016/WindowsSettings dpiAwareness"),
+              "PerMonitorV2, PerMonitor");
+    EXPECT_EQ(
+        manifest.settings.value("http://schemas.microsoft.com/SMI/2005/WindowsSettings dpiAware"),
+        "true/pm");
 }
 
 }  // namespace
