@@ -24,4 +24,8 @@ Rect Scaled(Rect designed, int dpi) {
             Scaled(designed.height, dpi)};
 }
 
+int ScaledFontPixels(int designed, int dpi) {
+    return static_cast<int>(std::int64_t{designed} * dpi / DesignedDpi);
+}
+
 }  // namespace forms

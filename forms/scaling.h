@@ -15,4 +15,9 @@ Size Scaled(Size designed, int dpi);
 // keep their designed gaps as nearly as whole pixels allow.
 Rect Scaled(Rect designed, int dpi);
 
+// A font's size in pixels on the denser screen, rounded down: text does not
+// grow in step with its size, and a text must stay within the place scaled
+// for it.
+int ScaledFontPixels(int designed, int dpi);
+
 }  // namespace forms

@@ -39,8 +39,11 @@ TFont CreatePixelFont(const forms::Font& font, UINT dpi) {
     LOGFONTW description{};
     // Negative: the pixels are the height of the characters, without the
     // leading, as Qt's pixel sizes are.
-    description.lfHeight = -forms::Scaled(font.pixels, static_cast<int>(dpi));
+    description.lfHeight = -forms::ScaledFontPixels(font.pixels, static_cast<int>(dpi));
     description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    // Every text of the program is Ukrainian: a font without Cyrillic would
+    // show it as boxes, so the system picks one with it, under the family's
+    // name where the family has it.
     description.lfCharSet = RUSSIAN_CHARSET;
     description.lfOutPrecision = OUT_DEFAULT_PRECIS;
     description.lfClipPrecision = CLIP_DEFAULT_PRECIS;

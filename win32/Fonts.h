@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-// Cyrillic character set, so that the Ukrainian texts come from the font itself.
 TFont CreatePixelFont(const forms::Font& font, UINT dpi);
 
 // The height of a line of the font's text: ascent and descent.

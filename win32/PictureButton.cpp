@@ -5,11 +5,16 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
+#include <algorithm>
+
 namespace {
 
+// Between the focus rectangle and what it surrounds, in pixels.
+constexpr int FocusGap = 2;
+
 // The face of a push button in its state, from the visual style when one is
-// in use, else the classic one. Returns the rectangle left for the contents.
-RECT DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
+// in use, else the classic one.
+void DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
     RECT face = item.rcItem;
     if (const HTHEME theme = IsAppThemed() ? OpenThemeData(item.hwndItem, L"BUTTON") : nullptr) {
         int state = PBS_NORMAL;
@@ -24,15 +29,10 @@ RECT DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
             DrawThemeParentBackground(item.hwndItem, item.hDC, &face);
         }
         DrawThemeBackground(theme, item.hDC, BP_PUSHBUTTON, state, &face, nullptr);
-        RECT contents = face;
-        GetThemeBackgroundContentRect(theme, item.hDC, BP_PUSHBUTTON, state, &face, &contents);
         CloseThemeData(theme);
-        return contents;
+        return;
     }
     DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-    const int edge = GetSystemMetrics(SM_CXEDGE) + 1;
-    InflateRect(&face, -edge, -edge);
-    return face;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ RECT DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption) {
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    const RECT contents = DrawFace(item, pressed);
+    DrawFace(item, pressed);
     // Pressed contents move down and right by a pixel, as a classic button's caption does.
     const int shift = pressed ? 1 : 0;
     const RECT& all = item.rcItem;
@@ -73,6 +73,17 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
     }
 
     if ((item.itemState & ODS_FOCUS) != 0 && (item.itemState & ODS_NOFOCUSRECT) == 0) {
-        DrawFocusRect(item.hDC, &contents);
+        // Around the picture and caption, clear of both, within the face.
+        const int left = std::min(placed.picture.left, placed.caption.left);
+        const int top = std::min(placed.picture.top, placed.caption.top);
+        const int right = caption != nullptr ? placed.caption.left + captionSize.cx
+                                             : placed.picture.left + pictureSize.cx;
+        const int bottom =
+            std::max(placed.picture.top + pictureSize.cy, placed.caption.top + captionSize.cy);
+        RECT focus{left - FocusGap, top - FocusGap, right + FocusGap, bottom + FocusGap};
+        RECT inside = item.rcItem;
+        InflateRect(&inside, -FocusGap, -FocusGap);
+        IntersectRect(&focus, &focus, &inside);
+        DrawFocusRect(item.hDC, &focus);
     }
 }

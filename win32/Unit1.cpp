@@ -65,6 +65,12 @@ void Move(HWND control, const RECT& place) {
                  place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// An owner-drawn button reports the second of two quick clicks as a double
+// click: each is a click of its own.
+bool IsClick(int notification) {
+    return notification == BN_CLICKED || notification == BN_DOUBLECLICKED;
+}
+
 void SetFont(HWND control, HFONT font) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
@@ -271,12 +277,12 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case IDCANCEL:  // Escape does nothing
             break;
         case BitBtn1Id:
-            if (code == BN_CLICKED) {
+            if (IsClick(code)) {
                 BitBtn1Click();
             }
             break;
         case BitBtn2Id:
-            if (code == BN_CLICKED) {
+            if (IsClick(code)) {
                 BitBtn2Click();
             }
             break;
@@ -319,6 +325,12 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
+    case WM_SYSCOMMAND:
+        // A fixed size, even when asked through the system menu's keys.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) {
+            return 0;
+        }
+        return DefWindowProcW(Handle(), message, wParam, lParam);
     case WM_GETDPISCALEDSIZE: {
         const auto dpi = static_cast<UINT>(wParam);
         *reinterpret_cast<SIZE*>(lParam) = OuterSize(Handle(), ClientSize(dpi), dpi);

@@ -119,6 +119,8 @@ void TForm3::CompleteForShowing() {
 }
 
 void TForm3::PlaceControls() {
+    // Drawn by the window, in the button's own font.
+    SendMessageW(bitBtn1_, WM_SETFONT, reinterpret_cast<WPARAM>(okFont_.Get()), FALSE);
     Move(bitBtn1_, ScaledRect(aw::OkButton.place, dpi_));
     Move(image1_, ScaledRect(aw::Picture, dpi_));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -159,7 +161,8 @@ LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case BitBtn1Id:
-            if (HIWORD(wParam) == BN_CLICKED) {
+            // The second of two quick clicks comes as a double click.
+            if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED) {
                 BitBtn1Click();
             }
             break;

@@ -46,6 +46,14 @@ TEST(Scaling, RectanglesScaleEachValueOnItsOwn) {
     EXPECT_EQ(scaled.height, 74);  // 73.5
 }
 
+TEST(Scaling, FontsRoundDownSoThatTextsStayInTheirPlaces) {
+    EXPECT_EQ(forms::ScaledFontPixels(11, 96), 11);
+    EXPECT_EQ(forms::ScaledFontPixels(24, 144), 36);
+    EXPECT_EQ(forms::ScaledFontPixels(11, 144), 16);  // 16.5
+    EXPECT_EQ(forms::ScaledFontPixels(15, 120), 18);  // 18.75
+    EXPECT_EQ(forms::ScaledFontPixels(17, 192), 34);
+}
+
 TEST(Placement, CentresAWindowInTheArea) {
     const forms::Point at = forms::CentredIn({520, 660}, {0, 0, 1024, 738});
     EXPECT_EQ(at.left, 252);

@@ -1,0 +1,100 @@
+#include "box_answerer.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+BoxAnswerer* answering = nullptr;
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+BoxAnswerer::BoxAnswerer(std::function<void(HWND)> whileOpen) : whileOpen_(std::move(whileOpen)) {
+    EXPECT_EQ(answering, nullptr) << "one answerer at a time";
+    answering = this;
+    hook_ = SetWindowsHookExW(WH_CBT, &BoxAnswerer::Hook, nullptr, GetCurrentThreadId());
+    EXPECT_NE(hook_, nullptr);
+}
+
+BoxAnswerer::~BoxAnswerer() {
+    UnhookWindowsHookEx(hook_);
+    answering = nullptr;
+}
+
+LRESULT CALLBACK BoxAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam) {
+    // A dialog box is activated once it is built and filled in.
+    if (code == HCBT_ACTIVATE && answering != nullptr) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (ClassOf(window) == L"#32770") {
+            answering->Answer(window);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void BoxAnswerer::Answer(HWND box) {
+    box_ = box;
+    // Read and answered from inside the box's own message loop, once it is
+    // built, filled in and on the screen.
+    SetTimer(nullptr, 0, 0, &BoxAnswerer::WhileOpen);
+}
+
+void BoxAnswerer::Read(HWND box) {
+    ++seen_.boxes;
+    seen_.caption = TextOf(box);
+    seen_.owner = GetWindow(box, GW_OWNER);
+    seen_.onTop = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    seen_.text.clear();
+    seen_.buttons.clear();
+    seen_.stopIcon = false;
+    okButton_ = nullptr;
+    const HICON stop = LoadIconW(nullptr, MAKEINTRESOURCEW(32513));  // IDI_HAND
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) {
+            continue;
+        }
+        const std::wstring kind = ClassOf(child);
+        if (kind == L"Button" || kind == L"BUTTON") {
+            seen_.buttons.push_back(TextOf(child));
+            if (GetDlgCtrlID(child) == IDOK) {
+                okButton_ = child;
+            }
+        } else if (kind == L"Static" || kind == L"STATIC") {
+            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+                const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+                seen_.stopIcon = icon != nullptr && icon == stop;
+            } else {
+                seen_.text += TextOf(child);
+            }
+        }
+    }
+}
+
+void CALLBACK BoxAnswerer::WhileOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (answering == nullptr || answering->box_ == nullptr) {
+        return;
+    }
+    const HWND box = std::exchange(answering->box_, nullptr);
+    answering->Read(box);
+    if (answering->whileOpen_) {
+        answering->whileOpen_(box);
+    }
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(answering->okButton_));
+}

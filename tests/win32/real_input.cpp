@@ -1,0 +1,97 @@
+#include "real_input.h"
+
+#include "win32/MessageLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Sends the events, then waits for them to reach this thread's queue and
+// handles everything that follows from them.
+void Send(std::vector<INPUT> events) {
+    const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+    ASSERT_EQ(sent, events.size()) << "the input was blocked";
+    MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_INPUT, MWMO_INPUTAVAILABLE);
+    ProcessPendingMessages();
+}
+
+INPUT Key(WORD key, bool up, bool extended) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+}  // namespace
+
+void ProcessPendingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message != WM_QUIT) {
+            DispatchProgramMessage(message);
+        }
+    }
+}
+
+void PressKey(WORD key, std::initializer_list<WORD> modifiers, bool extended) {
+    std::vector<INPUT> events;
+    for (const WORD modifier : modifiers) {
+        events.push_back(Key(modifier, false, false));
+    }
+    events.push_back(Key(key, false, extended));
+    events.push_back(Key(key, true, extended));
+    for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+        events.push_back(Key(*modifier, true, false));
+    }
+    Send(std::move(events));
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> events;
+    for (const WORD key : keys) {
+        events.push_back(Key(key, false, false));
+        events.push_back(Key(key, true, false));
+    }
+    Send(std::move(events));
+}
+
+void TypeText(std::wstring_view text) {
+    for (const wchar_t character : text) {
+        std::vector<INPUT> events(2);
+        for (INPUT& event : events) {
+            event.type = INPUT_KEYBOARD;
+            event.ki.wScan = character;
+            event.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        events[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        Send(std::move(events));
+    }
+}
+
+void Click(HWND window, POINT point) {
+    ClientToScreen(window, &point);
+    ASSERT_EQ(WindowFromPoint(point), window) << "something else is under the mouse";
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<INPUT> events(3);
+    for (INPUT& event : events) {
+        event.type = INPUT_MOUSE;
+        event.mi.dx = MulDiv(point.x, 65536, width) + 1;
+        event.mi.dy = MulDiv(point.y, 65536, height) + 1;
+    }
+    events[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    events[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    events[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send(std::move(events));
+}
+
+POINT Middle(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right / 2, client.bottom / 2};
+}

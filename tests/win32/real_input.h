@@ -1,0 +1,29 @@
+// Drives the windows as a user does: keys and clicks through SendInput, then
+// the program's own message loop until the input has been handled.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string_view>
+
+// Handles every message waiting, as the program's loop would.
+void ProcessPendingMessages();
+
+// A key pressed and released, with the modifiers held around it (VK_SHIFT,
+// VK_CONTROL, VK_MENU). `extended` for the keypad's Enter.
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {}, bool extended = false);
+
+// Keys pressed and released one after another, sent together: for a key that
+// starts a loop of its own (F10 opens the menu) followed by the keys that loop reads.
+void PressKeys(std::initializer_list<WORD> keys);
+
+// Each character typed, whatever the keyboard layout.
+void TypeText(std::wstring_view text);
+
+// A left click at `point` of `window`'s client area. The point must be on the
+// window, not covered by another.
+void Click(HWND window, POINT point);
+
+// The middle of `window`'s client area.
+POINT Middle(HWND window);

@@ -1,0 +1,28 @@
+// The window tests' main: COM and the common controls as the program's
+// start-up sets them up, and the screen density the run expects (--dpi=N,
+// 96 when not given), so that a prefix set up wrongly fails the run instead of
+// testing the designed density twice.
+#include "program_windows.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string_view>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with("--dpi=")) {
+            ExpectedDpi = static_cast<UINT>(std::atoi(argument.substr(6).data()));
+        }
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    return RUN_ALL_TESTS();
+}
