@@ -35,10 +35,12 @@ TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream qt6-svg-de
     lintian)
 
 # The Windows program, cross-built with MinGW-w64 (the posix thread model, which
-# GoogleTest needs, and GoogleTest's sources to build for it) and tested under
-# Wine on a virtual screen, with Wine's own fonts (a recommendation of wine's,
-# which these scripts do not install); its installer is made with NSIS.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis xvfb xauth)
+# GoogleTest needs); its installer is made with NSIS.
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix nsis)
+# ...and its tests and benchmarks: GoogleTest's sources to build for it, Wine
+# on a virtual screen, with Wine's own fonts (a recommendation of wine's, which
+# these scripts do not install).
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 fonts-wine xvfb xauth)
 
 # Clang with its sanitizer and libFuzzer run-times, and readelf: the sanitizer,
 # fuzz and hardening checks of tools/test and tools/fuzz.

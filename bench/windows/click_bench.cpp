@@ -1,0 +1,156 @@
+// Time from a click on a button to the main window's fields repainted with the
+// command's result, for Generate and for Order, in the real main window, shown.
+// The click is a BM_CLICK sent to the button, which presses and releases it
+// and runs the command before it returns; then the messages are dispatched
+// until every field whose text the command changed has painted (its update
+// region is empty) and GDI's batch is flushed. Prints the median, 99th
+// percentile, min and max in microseconds.
+//
+//   click_bench [CLICKS]
+#include "win32/MessageLoop.h"
+#include "win32/Unit1.h"
+#include "win32/Unit3.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NowMicros() {
+    static const double ticksPerMicro = [] {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1e6;
+    }();
+    LARGE_INTEGER ticks;
+    QueryPerformanceCounter(&ticks);
+    return static_cast<double>(ticks.QuadPart) / ticksPerMicro;
+}
+
+void DispatchPending() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchProgramMessage(message);
+    }
+}
+
+std::wstring Text(HWND window) {
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
+BOOL CALLBACK CollectField(HWND window, LPARAM fields) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (lstrcmpiW(name, WC_EDITW) == 0) {
+        reinterpret_cast<std::vector<HWND>*>(fields)->push_back(window);
+    }
+    return TRUE;
+}
+
+std::vector<HWND> Fields(HWND form) {
+    std::vector<HWND> fields;
+    EnumChildWindows(form, CollectField, reinterpret_cast<LPARAM>(&fields));
+    return fields;
+}
+
+double TimeClick(HWND button, const std::vector<HWND>& fields) {
+    DispatchPending();
+    std::vector<std::wstring> before;
+    for (HWND field : fields) {
+        before.push_back(Text(field));
+    }
+
+    const double start = NowMicros();
+    SendMessageW(button, BM_CLICK, 0, 0);
+    std::vector<HWND> changed;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (Text(fields[i]) != before[i]) {
+            changed.push_back(fields[i]);
+        }
+    }
+    const auto unpainted = [&changed] {
+        return std::any_of(changed.begin(), changed.end(),
+                           [](HWND field) { return GetUpdateRect(field, nullptr, FALSE); });
+    };
+    MSG message;
+    while (unpainted()) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchProgramMessage(message);
+        } else {
+            WaitMessage();
+        }
+    }
+    GdiFlush();
+    return NowMicros() - start;
+}
+
+void Report(const char* name, std::vector<double> micros) {
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&micros](double share) {
+        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(share * micros.size()))];
+    };
+    std::printf("%-10s %8zu clicks  median %8.1f us  p99 %8.1f us  min %8.1f us  max %8.1f us\n",
+                name, micros.size(), at(0.5), at(0.99), micros.front(), micros.back());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    TForm3 about;
+    TForm1 form(&about);
+    form.Show();
+    UpdateWindow(form.Handle());
+    DispatchPending();
+
+    const std::vector<HWND> fields = Fields(form.Handle());
+    const HWND generate = form.Control("BitBtn1");
+    const HWND order = form.Control("BitBtn2");
+    std::array<HWND, 6> drawn{};
+    for (std::size_t c = 0; c < drawn.size(); ++c) {
+        drawn[c] = form.Control("value" + std::to_string(c + 1));
+    }
+    if (fields.empty() || !generate || !order ||
+        std::find(drawn.begin(), drawn.end(), nullptr) != drawn.end()) {
+        std::fprintf(stderr, "the main window lacks its fields or buttons\n");
+        return 1;
+    }
+
+    // A complete drawn combination, so that Generate writes the hit column too;
+    // unordered, so that every Order click changes the six fields.
+    const std::array<const wchar_t*, 6> unordered = {L"42", L"7", L"19", L"3", L"54", L"11"};
+    const auto typeUnordered = [&] {
+        for (std::size_t c = 0; c < drawn.size(); ++c) {
+            SetWindowTextW(drawn[c], unordered[c]);
+        }
+        DispatchPending();
+    };
+    typeUnordered();
+
+    std::vector<double> generateTimes, orderTimes;
+    for (int i = 0; i < clicks; ++i) {
+        generateTimes.push_back(TimeClick(generate, fields));
+    }
+    for (int i = 0; i < clicks; ++i) {
+        typeUnordered();
+        orderTimes.push_back(TimeClick(order, fields));
+    }
+    std::printf("%zu fields\n", fields.size());
+    Report("Generate", generateTimes);
+    Report("Order", orderTimes);
+    return 0;
+}

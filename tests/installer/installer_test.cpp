@@ -1,0 +1,236 @@
+// The installer, run under Wine: silent installs for the current user, for all
+// users and with no choice given, each followed by the files, the shortcut and
+// the uninstall entry, the installed program started from its shortcut, and
+// the quiet uninstall that the system's list of programs runs, which must
+// leave nothing behind. Also the installer's own version information and texts.
+//
+//   installer_tests SETUP VALUES [GoogleTest options]
+//   SETUP: the installer; VALUES: a folder holding the maker's texts it was
+//   made with, one UTF-8 file each (Company, Copyright, Trademarks).
+#include "windows_system.h"
+
+#include "forms/texts.h"
+
+#include <gtest/gtest.h>
+#include <knownfolders.h>
+#include <objbase.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace installer_test;
+using namespace std::chrono_literals;
+
+std::wstring gSetup;
+std::wstring gValues;
+
+const std::wstring UninstallKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tyvolan";
+// Generous: Wine starts a process in well under a second, but the machine may be busy.
+constexpr auto ProcessTimeout = 60s;
+
+std::wstring Title() {
+    return Wide(forms::ApplicationTitle);
+}
+
+std::wstring MakerText(const std::wstring& name) {
+    return ReadUtf8File(gValues + L"\\" + name);
+}
+
+std::wstring Quoted(const std::wstring& path) {
+    return L"\"" + path + L"\"";
+}
+
+// Windows paths compare without regard to case.
+std::wstring Folded(std::wstring path) {
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return path;
+}
+
+std::string Ended(std::optional<DWORD> exitCode) {
+    return exitCode ? "exit code " + std::to_string(*exitCode) : std::string("still running");
+}
+
+// Where an installation for all users or for the current user puts the program
+// and its shortcut.
+struct TPlaces {
+    std::wstring folder;
+    std::wstring shortcut;
+};
+
+TPlaces Places(bool allUsers) {
+    const std::wstring shortcutName = L"\\" + Title() + L".lnk";
+    if (allUsers) {
+        return {KnownFolder(FOLDERID_ProgramFiles).value() + L"\\Tyvolan",
+                KnownFolder(FOLDERID_CommonPrograms).value() + shortcutName};
+    }
+    // The installer's own fallback where the system knows no per-user programs folder.
+    const std::wstring programs =
+        KnownFolder(FOLDERID_UserProgramFiles)
+            .value_or(KnownFolder(FOLDERID_LocalAppData).value() + L"\\Programs");
+    return {programs + L"\\Tyvolan", KnownFolder(FOLDERID_Programs).value() + shortcutName};
+}
+
+// What any installation has left behind, one line each; empty when nothing.
+std::string Leftovers() {
+    std::string found;
+    const auto note = [&found](bool present, const std::wstring& what) {
+        if (present) {
+            found += Narrow(what) + "\n";
+        }
+    };
+    note(KeyExists(HKEY_CURRENT_USER, UninstallKey), L"HKCU\\" + UninstallKey);
+    note(KeyExists(HKEY_LOCAL_MACHINE, UninstallKey), L"HKLM\\" + UninstallKey);
+    for (const bool allUsers : {false, true}) {
+        const TPlaces places = Places(allUsers);
+        note(DirectoryExists(places.folder), places.folder);
+        note(FileExists(places.shortcut), places.shortcut);
+    }
+    return found;
+}
+
+struct TMode {
+    const char* name;
+    const wchar_t* option;  // on the installer's command line
+    bool allUsers;
+    const wchar_t* modeSwitch;  // in the uninstall commands
+};
+
+void PrintTo(const TMode& mode, std::ostream* out) {
+    *out << mode.name;
+}
+
+class InstallCycle : public testing::TestWithParam<TMode> {};
+
+TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
+    ASSERT_EQ(Leftovers(), "") << "installed before the test began";
+    const TMode& mode = GetParam();
+    const HKEY root = mode.allUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    const HKEY otherRoot = mode.allUsers ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
+    const TPlaces places = Places(mode.allUsers);
+    const std::wstring program = places.folder + L"\\tyvolan.exe";
+    const std::wstring uninstaller = places.folder + L"\\uninstall.exe";
+
+    TProcess setup(Quoted(gSetup) + L" /S" + mode.option);
+    ASSERT_EQ(Ended(setup.Wait(ProcessTimeout)), "exit code 0");
+
+    // The files and the entry in the system's list of programs.
+    EXPECT_TRUE(FileExists(program)) << Narrow(program);
+    EXPECT_TRUE(FileExists(uninstaller)) << Narrow(uninstaller);
+    ASSERT_TRUE(KeyExists(root, UninstallKey));
+    EXPECT_FALSE(KeyExists(otherRoot, UninstallKey));
+    const auto value = [root](const wchar_t* name) {
+        return RegistryString(root, UninstallKey, name).value_or(L"<missing>");
+    };
+    EXPECT_EQ(value(L"DisplayName"), Title());
+    EXPECT_EQ(value(L"DisplayVersion"), Wide(TYVOLAN_VERSION));
+    EXPECT_EQ(value(L"Publisher"), MakerText(L"Company"));
+    EXPECT_EQ(Folded(value(L"DisplayIcon")), Folded(program + L",0"));
+    EXPECT_EQ(Folded(value(L"InstallLocation")), Folded(places.folder));
+    const std::wstring uninstall = Quoted(uninstaller) + L" " + mode.modeSwitch;
+    EXPECT_EQ(Folded(value(L"UninstallString")), Folded(uninstall));
+    EXPECT_EQ(Folded(value(L"QuietUninstallString")), Folded(uninstall + L" /S"));
+    EXPECT_EQ(RegistryDword(root, UninstallKey, L"NoModify"), 1u);
+    EXPECT_EQ(RegistryDword(root, UninstallKey, L"NoRepair"), 1u);
+    // In KiB: at least the program, at most both files and a little.
+    const ULONGLONG files = FileSize(program).value_or(0) + FileSize(uninstaller).value_or(0);
+    const DWORD estimated = RegistryDword(root, UninstallKey, L"EstimatedSize").value_or(0);
+    EXPECT_GE(estimated, FileSize(program).value_or(0) / 1024);
+    EXPECT_LE(estimated, files / 1024 + 8);
+
+    // The Start-menu shortcut, with the program's icon.
+    ASSERT_TRUE(FileExists(places.shortcut)) << Narrow(places.shortcut);
+    const TShortcut shortcut = ReadShortcut(places.shortcut);
+    EXPECT_EQ(Folded(shortcut.target), Folded(program));
+    EXPECT_EQ(Folded(shortcut.iconPath), Folded(program));
+    EXPECT_EQ(shortcut.iconIndex, 0);
+
+    // The installed program starts and shows its main window, and closes with it.
+    {
+        TProcess started(Quoted(shortcut.target));
+        HWND window = nullptr;
+        WaitUntil(
+            [&] {
+                window = FindProcessWindow(started.Id(), L"TForm1");
+                return window != nullptr || !started.Running();
+            },
+            ProcessTimeout);
+        EXPECT_NE(window, nullptr)
+            << "no main window shown; the program: " << Ended(started.Wait(0ms));
+        if (window) {
+            EXPECT_EQ(WindowText(window), Title());
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+        EXPECT_EQ(Ended(started.Wait(ProcessTimeout)), "exit code 0");
+    }
+
+    // Uninstalled as the list of programs does it, quietly. The uninstaller
+    // runs on from a copy of itself, so that it can delete its own file.
+    TProcess uninstalling(value(L"QuietUninstallString"));
+    EXPECT_EQ(Ended(uninstalling.Wait(ProcessTimeout)), "exit code 0");
+    EXPECT_TRUE(WaitUntil([] { return Leftovers().empty(); }, ProcessTimeout)) << Leftovers();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, InstallCycle,
+    testing::Values(TMode{"CurrentUser", L" /CurrentUser", false, L"/CurrentUser"},
+                    TMode{"AllUsers", L" /AllUsers", true, L"/AllUsers"},
+                    TMode{"NoChoiceMeansCurrentUser", L"", false, L"/CurrentUser"}),
+    [](const testing::TestParamInfo<TMode>& info) { return std::string(info.param.name); });
+
+TEST(Installer, CarriesTheProgramsAndTheMakersTextsInItsVersionInformation) {
+    const struct {
+        const wchar_t* name;
+        std::wstring expected;
+    } cases[] = {
+        {L"ProductName", Title()},
+        {L"ProductVersion", Wide(TYVOLAN_VERSION)},
+        {L"FileVersion", Wide(TYVOLAN_VERSION)},
+        {L"CompanyName", MakerText(L"Company")},
+        {L"LegalCopyright", MakerText(L"Copyright")},
+        {L"LegalTrademarks", MakerText(L"Trademarks")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(VersionString(gSetup, c.name).value_or(L"<missing>"), c.expected)
+            << Narrow(c.name);
+    }
+}
+
+TEST(Installer, SpeaksUkrainianAndCancelledInstallsNothing) {
+    ASSERT_EQ(Leftovers(), "") << "installed before the test began";
+    TProcess setup(Quoted(gSetup));
+    HWND window = nullptr;
+    WaitUntil(
+        [&] {
+            window = FindProcessWindow(setup.Id(), L"");
+            return window != nullptr || !setup.Running();
+        },
+        ProcessTimeout);
+    ASSERT_NE(window, nullptr) << "the installer showed no window";
+    EXPECT_EQ(WindowText(window), Title() + L" Встановлення");
+    EXPECT_NE(FindChildWithText(window, L"&Далі >"), nullptr);
+    EXPECT_NE(FindChildWithText(window, L"Скасувати"), nullptr);
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_NE(Ended(setup.Wait(ProcessTimeout)), "still running");
+    EXPECT_EQ(Leftovers(), "");
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: installer_tests SETUP VALUES [GoogleTest options]\n");
+        return 2;
+    }
+    gSetup = argv[1];
+    gValues = argv[2];
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,300 @@
+#include "windows_system.h"
+
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace installer_test {
+
+std::wstring Wide(std::string_view utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    return wide;
+}
+
+std::string Narrow(std::wstring_view wide) {
+    if (wide.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring ReadUtf8File(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot read " + Narrow(path));
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return Wide(bytes);
+}
+
+TProcess::TProcess(const std::wstring& commandLine) {
+    std::wstring writable = commandLine;  // CreateProcessW may write to it
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        throw std::runtime_error("cannot start " + Narrow(commandLine) + ": error " +
+                                 std::to_string(GetLastError()));
+    }
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    id_ = info.dwProcessId;
+}
+
+TProcess::~TProcess() {
+    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_, 1);
+        WaitForSingleObject(process_, 5000);
+    }
+    CloseHandle(process_);
+}
+
+bool TProcess::Running() const {
+    return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> TProcess::Wait(std::chrono::milliseconds timeout) {
+    if (WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+bool KeyExists(HKEY root, const std::wstring& key) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(opened);
+    return true;
+}
+
+std::optional<std::wstring> RegistryString(HKEY root, const std::wstring& key,
+                                           const std::wstring& name) {
+    DWORD bytes = 0;
+    if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    std::wstring value(bytes / sizeof(wchar_t), L'\0');
+    if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(),
+                     &bytes) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    value.resize(bytes / sizeof(wchar_t));
+    while (!value.empty() && value.back() == L'\0') {
+        value.pop_back();
+    }
+    return value;
+}
+
+std::optional<DWORD> RegistryDword(HKEY root, const std::wstring& key, const std::wstring& name) {
+    DWORD value = 0;
+    DWORD bytes = sizeof value;
+    if (RegGetValueW(root, key.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &value, &bytes) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool FileExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<ULONGLONG> FileSize(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+        return std::nullopt;
+    }
+    return (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+std::optional<std::wstring> KnownFolder(const KNOWNFOLDERID& id) {
+    PWSTR path = nullptr;
+    const HRESULT result = SHGetKnownFolderPath(id, 0, nullptr, &path);
+    std::optional<std::wstring> folder;
+    if (SUCCEEDED(result)) {
+        folder = path;
+    }
+    CoTaskMemFree(path);
+    return folder;
+}
+
+namespace {
+
+// Releases a COM interface when it goes out of scope.
+template <class T> struct TReleased {
+    T* pointer = nullptr;
+    ~TReleased() {
+        if (pointer) {
+            pointer->Release();
+        }
+    }
+};
+
+void Check(HRESULT result, const char* what) {
+    if (FAILED(result)) {
+        throw std::runtime_error(std::string(what) + " failed: HRESULT " +
+                                 std::to_string(static_cast<unsigned long>(result)));
+    }
+}
+
+}  // namespace
+
+TShortcut ReadShortcut(const std::wstring& path) {
+    TReleased<IShellLinkW> link;
+    Check(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                           reinterpret_cast<void**>(&link.pointer)),
+          "CoCreateInstance(CLSID_ShellLink)");
+    TReleased<IPersistFile> file;
+    Check(link.pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.pointer)),
+          "QueryInterface(IPersistFile)");
+    Check(file.pointer->Load(path.c_str(), STGM_READ), "IPersistFile::Load");
+
+    TShortcut shortcut;
+    std::vector<wchar_t> buffer(MAX_PATH * 4);
+    const int size = static_cast<int>(buffer.size());
+    Check(link.pointer->GetPath(buffer.data(), size, nullptr, SLGP_RAWPATH), "GetPath");
+    shortcut.target = buffer.data();
+    Check(link.pointer->GetIconLocation(buffer.data(), size, &shortcut.iconIndex),
+          "GetIconLocation");
+    shortcut.iconPath = buffer.data();
+    return shortcut;
+}
+
+std::optional<std::wstring> VersionString(const std::wstring& path, const std::wstring& name) {
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
+    if (size == 0) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> data(size);
+    if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data())) {
+        return std::nullopt;
+    }
+    struct TTranslation {
+        WORD language;
+        WORD codePage;
+    };
+    TTranslation* translation = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(&translation), &length) ||
+        length < sizeof(TTranslation)) {
+        return std::nullopt;
+    }
+    wchar_t block[64];
+    swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language,
+             translation->codePage);
+    wchar_t* value = nullptr;
+    if (!VerQueryValueW(data.data(), (block + name).c_str(), reinterpret_cast<void**>(&value),
+                        &length)) {
+        return std::nullopt;
+    }
+    // The length counts the terminating zero, when there is one.
+    std::wstring text(value, length);
+    while (!text.empty() && text.back() == L'\0') {
+        text.pop_back();
+    }
+    return text;
+}
+
+namespace {
+
+struct TWindowSearch {
+    DWORD processId;
+    const std::wstring* className;
+    HWND found = nullptr;
+};
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<TWindowSearch*>(search);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId == wanted.processId && IsWindowVisible(window) &&
+        (wanted.className->empty() || ClassName(window) == *wanted.className)) {
+        wanted.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct TTextSearch {
+    const std::wstring* text;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchText(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<TTextSearch*>(search);
+    if (WindowText(window) == *wanted.text) {
+        wanted.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD processId, const std::wstring& className) {
+    TWindowSearch search{processId, &className};
+    EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return text;
+}
+
+HWND FindChildWithText(HWND parent, const std::wstring& text) {
+    TTextSearch search{&text};
+    EnumChildWindows(parent, MatchText, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace installer_test
