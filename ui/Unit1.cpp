@@ -7,6 +7,7 @@
 #include "ui/PixelFont.h"
 #include "ui/ProgramTexts.h"
 #include "ui/QtText.h"
+#include "ui/QuietFieldUpdates.h"
 #include "ui/Unit3.h"
 
 #include "forms/announcement.h"
@@ -319,6 +320,8 @@ void TForm1::RunCommand(void (*command)(board::TBoard&),
 }
 
 void TForm1::ShowBoard() {
+    // Heard through the announcement instead, which would be lost among them.
+    const TQuietFieldUpdates quiet;
     for (const Binding& binding : bindings_) {
         const QString text = QString::fromStdString(*binding.text);
         // Untouched fields keep their caret, selection and undo history.

@@ -19,8 +19,13 @@ from gi.repository import Atspi, GLib  # noqa: E402
 WAIT_SECONDS = 30.0
 
 # The events that move a screen reader to speak: a window becoming active, the
-# focus arriving, and something starting or ceasing to show.
-EVENT_TYPES = ("window:activate", "window:deactivate", "focus:", "object:state-changed:showing")
+# focus arriving, and something starting or ceasing to show; and those it
+# listens to as well, which the program sends only when someone listens and
+# which, too many at once, make a screen reader drop the rest (Orca, past 50 or
+# 100 waiting events, drops what does not come from the focus).
+EVENT_TYPES = ("window:activate", "window:deactivate", "focus:", "object:state-changed:showing",
+               "object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+               "object:property-change")
 
 KEYS = {"Tab": 0xFF09, "Return": 0xFF0D, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53,
         "Down": 0xFF54, "F4": 0xFFC1}

@@ -160,7 +160,12 @@ def check_tab_order(program):
 
 
 def check_generate(program):
+    since = program.session.mark()
     told = program.command(program.generate, "Generate")
+    # 70 fields were rewritten; a screen reader gets the announcement, not a
+    # flood of text events in which it would be lost.
+    sent = program.session.events_since(since, lambda e: e is not told)
+    check(len(sent) <= 10, "Generate sends few events besides its announcement: {}".format(sent))
     rows = program.rows()
     for row in rows:
         numbers = [int(text) for text in row]
