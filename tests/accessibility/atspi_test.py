@@ -307,9 +307,9 @@ def check_closing(program):
     print("ok: closing the main window ends the program", flush=True)
 
 
-def main(program):
+def main(path):
     started = time.monotonic()
-    session = Session(program, "tyvolan")
+    session = Session(path, "tyvolan")
     try:
         program = Program(session)
         check_controls(program)
