@@ -87,7 +87,10 @@ for display in $(shuf -i 200-899 -n 50); do
     if taken "$display"; then
         continue
     fi
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp 2>"$runtime/xvfb.log" &
+    # -noreset: by default the server resets when its last client goes, and for
+    # that moment refuses new ones: the window manager, right after the check
+    # that the server answers.
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$runtime/xvfb.log" &
     server=$!
     if answers "$display"; then
         status=0
