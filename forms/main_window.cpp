@@ -93,4 +93,78 @@ std::string Text(const Heading& heading) {
            std::string(heading.hyphensAfter, '-');
 }
 
+std::string AccessibleName(const Heading& heading) {
+    return std::string(heading.words);
+}
+
+namespace {
+
+// The board as a table: the grid's columns 0 to 5 and the hit column 6 in rows
+// 0 to 9, the drawn fields in row 10 under the grid's columns.
+constexpr int HitColumn = board::ColumnCount;
+constexpr int DrawnRow = board::RowCount;
+
+struct Cell {
+    int row = 0;
+    int column = 0;
+};
+
+Cell CellOf(Field field) {
+    switch (field.kind) {
+    case FieldKind::Grid:
+        return {field.row, field.column};
+    case FieldKind::Hit:
+        return {field.row, HitColumn};
+    case FieldKind::Drawn:
+        break;
+    }
+    return {DrawnRow, field.column};
+}
+
+std::optional<Field> FieldAt(Cell cell) {
+    if (cell.row < 0 || cell.row > DrawnRow || cell.column < 0 || cell.column > HitColumn) {
+        return std::nullopt;
+    }
+    if (cell.row == DrawnRow) {
+        if (cell.column == HitColumn) {
+            return std::nullopt;  // nothing under the hit column
+        }
+        return Field{FieldKind::Drawn, 0, cell.column};
+    }
+    if (cell.column == HitColumn) {
+        return Field{FieldKind::Hit, cell.row, 0};
+    }
+    return Field{FieldKind::Grid, cell.row, cell.column};
+}
+
+// Left or Right leaves the text rather than moving the caret in it.
+bool LeavesText(Arrow arrow, Caret caret) {
+    if (caret.selected > 0) {
+        return caret.selected == caret.length;
+    }
+    return arrow == Arrow::Left ? caret.position == 0 : caret.position == caret.length;
+}
+
+}  // namespace
+
+std::optional<Field> ArrowMovesTo(Field from, Arrow arrow, Caret caret) {
+    Cell cell = CellOf(from);
+    switch (arrow) {
+    case Arrow::Up:
+        --cell.row;
+        break;
+    case Arrow::Down:
+        ++cell.row;
+        break;
+    case Arrow::Left:
+    case Arrow::Right:
+        if (from.kind == FieldKind::Drawn || !LeavesText(arrow, caret)) {
+            return std::nullopt;
+        }
+        cell.column += arrow == Arrow::Left ? -1 : 1;
+        break;
+    }
+    return FieldAt(cell);
+}
+
 }  // namespace forms::main_window

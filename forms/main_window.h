@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ struct Field {
     FieldKind kind = FieldKind::Grid;
     int row = 0;
     int column = 0;
+
+    friend bool operator==(const Field&, const Field&) = default;
 };
 
 inline constexpr std::size_t FieldCount =
@@ -85,21 +88,36 @@ inline constexpr std::array<Heading, 3> Headings = {{
 
 // What the heading shows: the rulers, each a blank away from the words.
 std::string Text(const Heading& heading);
+// What a screen reader says for it: the words alone, without the rulers.
+std::string AccessibleName(const Heading& heading);
 
 // --- the two picture buttons -------------------------------------------------
 
+// A picture without a caption: the accessible name, which the tool tip shows
+// too, says what it does; the description, read after it, says more.
 struct PictureButton {
     std::string_view name;
     Rect place;
     std::string_view picture;  // the picture's file name without ".png"
     Size pictureSize;
     std::string_view accessibleName;
+    std::string_view accessibleDescription;
 };
 
 inline constexpr PictureButton GenerateButton{
-    "BitBtn1", {440, 452, 54, 54}, "generate", {32, 28}, "Згенерувати комбінації"};
-inline constexpr PictureButton OrderButton{
-    "BitBtn2", {439, 542, 55, 49}, "order", {36, 34}, "Впорядкувати випавшу комбінацію"};
+    "BitBtn1",
+    {440, 452, 54, 54},
+    "generate",
+    {32, 28},
+    "Згенерувати комбінації",
+    "Десять нових випадкових рядів по шість чисел. Попадання рахує, коли випавша комбінація "
+    "повна"};
+inline constexpr PictureButton OrderButton{"BitBtn2",
+                                           {439, 542, 55, 49},
+                                           "order",
+                                           {36, 34},
+                                           "Впорядкувати випавшу комбінацію",
+                                           "Розставляє шість випавших чисел за зростанням"};
 // Set on the Generate button though it shows no caption.
 inline constexpr Font GenerateButtonFont{"Comic Sans MS", 16, false};
 
@@ -116,5 +134,25 @@ inline constexpr std::array<std::string_view, 8> TabOrder = {
 // has its whole text selected.
 inline constexpr std::array<std::string_view, board::ColumnCount> EnterMovesTo = {
     "value2", "value3", "value4", "value5", "value6", "BitBtn2"};
+
+// The arrow keys walk the board, which Tab leaves to the drawn fields and the
+// buttons: Up and Down go to the field above or below in the same column, the
+// drawn fields being the row under the grid; Left and Right go along a row of
+// the grid, the hit field last. A field reached this way has its whole text
+// selected, as after Tab.
+enum class Arrow { Up, Down, Left, Right };
+
+// Where a field's caret stands: counted in the units of the front end's text.
+struct Caret {
+    int position = 0;
+    int length = 0;    // of the whole text
+    int selected = 0;  // length of the selection, 0 for none
+};
+
+// The field the arrow moves the focus to, if any. Left and Right leave a grid
+// or hit field only when its whole text is selected or the caret is at that
+// end with nothing selected; otherwise they move the caret, as they do in the
+// drawn fields always.
+std::optional<Field> ArrowMovesTo(Field from, Arrow arrow, Caret caret);
 
 }  // namespace forms::main_window

@@ -46,6 +46,13 @@ WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 fonts-wi
 # fuzz and hardening checks of tools/test and tools/fuzz.
 CHECK_PACKAGES=(clang libclang-rt-14-dev binutils)
 
+# What the accessibility test (tests/accessibility) runs the program with: a
+# virtual screen, a small window manager, a session bus (dbus-x11, not dbus,
+# which pulls in systemd), the accessibility bus and its registry, and the
+# system Python's binding of the client library a screen reader uses.
+ACCESSIBILITY_PACKAGES=(xvfb x11-utils matchbox-window-manager dbus-x11 at-spi2-core
+    gir1.2-atspi-2.0 python3-gi)
+
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.
 ensure_packages() {

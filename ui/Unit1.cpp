@@ -1,13 +1,16 @@
 #include "ui/Unit1.h"
 
+#include "ui/Announcement.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorDisplay.h"
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
 #include "ui/ProgramTexts.h"
 #include "ui/QtText.h"
+#include "ui/QuietFieldUpdates.h"
 #include "ui/Unit3.h"
 
+#include "forms/announcement.h"
 #include "forms/main_window.h"
 
 #include "resources/picture.h"
@@ -25,6 +28,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+
+#include <optional>
 
 namespace mw = forms::main_window;
 
@@ -65,7 +70,6 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     for (const mw::Field field : mw::Fields()) {
         QLineEdit* edit = AddField(field);
         if (field.kind == mw::FieldKind::Drawn) {
-            edit->installEventFilter(this);
             value_.at(field.column) = edit;
             if (field.column + 1 == board::ColumnCount) {
                 BuildButtons();
@@ -106,7 +110,8 @@ QLineEdit* TForm1::AddField(mw::Field field) {
     // Everything the user types is in the board at once.
     connect(edit, &QLineEdit::textChanged, this,
             [&text](const QString& value) { text = value.toStdString(); });
-    bindings_.at(bound_++) = Binding{edit, &text};
+    edit->installEventFilter(this);  // the keys that move the focus
+    bindings_.at(bound_++) = Binding{edit, &text, field};
     return edit;
 }
 
@@ -119,10 +124,13 @@ QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design, const cha
     // autoDefault makes Enter press a focused button outside dialogs too; a main
     // window has no default button, so Enter in a field presses none.
     button->setAutoDefault(true);
-    // A picture without a caption: the accessible name and tool tip say what it does.
-    const QString description = QtText(design.accessibleName);
-    button->setAccessibleName(description);
-    button->setToolTip(description);
+    // A picture without a caption: the accessible name and tool tip say what it
+    // does. The description says more; without one, the tool tip would be read
+    // as the description, the name a second time.
+    const QString name = QtText(design.accessibleName);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setAccessibleDescription(QtText(design.accessibleDescription));
     return button;
 }
 
@@ -139,6 +147,7 @@ void TForm1::BuildLabels() {
     for (const mw::Heading& heading : mw::Headings) {
         auto* label = new QLabel(QString::fromStdString(mw::Text(heading)), client_);
         label->setObjectName(QtText(heading.name));
+        label->setAccessibleName(QString::fromStdString(mw::AccessibleName(heading)));
         label->setGeometry(heading.place.left, heading.place.top, label->sizeHint().width(),
                            mw::HeadingHeight);
     }
@@ -156,6 +165,7 @@ void TForm1::BuildMenuAndStatusBar() {
 
     QStatusBar* status = NewNoticeStatusBar(this, mw::StatusBarHeight);
     setStatusBar(status);
+    announcement_ = new TAnnouncement(status);
 }
 
 void TForm1::SetTabOrder() {
@@ -180,6 +190,12 @@ void TForm1::showEvent(QShowEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        for (const Binding& binding : bindings_) {
+            if (watched == binding.field && ArrowMovesFocus(binding, key)) {
+                return true;  // the field it left does not move its caret too
+            }
+        }
         using Handler = void (TForm1::*)(QKeyEvent*);
         static constexpr std::array<Handler, board::ColumnCount> handlers = {
             &TForm1::value1KeyPress, &TForm1::value2KeyPress, &TForm1::value3KeyPress,
@@ -197,7 +213,49 @@ void TForm1::EnterMovesFocus(const QKeyEvent* event, QWidget* next) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         return;
     }
-    // As if reached with Tab: a field's whole text is selected, ready to be typed over.
+    MoveFocusTo(next);
+}
+
+bool TForm1::ArrowMovesFocus(const Binding& from, const QKeyEvent* event) {
+    // Plain arrows only, the keypad's too: with Shift they select, with Ctrl
+    // they move by words.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    std::optional<mw::Arrow> arrow;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        arrow = mw::Arrow::Up;
+        break;
+    case Qt::Key_Down:
+        arrow = mw::Arrow::Down;
+        break;
+    case Qt::Key_Left:
+        arrow = mw::Arrow::Left;
+        break;
+    case Qt::Key_Right:
+        arrow = mw::Arrow::Right;
+        break;
+    default:
+        return false;
+    }
+    const QLineEdit& field = *from.field;
+    const mw::Caret caret{static_cast<int>(field.cursorPosition()),
+                          static_cast<int>(field.text().size()),
+                          static_cast<int>(field.selectedText().size())};
+    const std::optional<mw::Field> to = mw::ArrowMovesTo(from.place, *arrow, caret);
+    for (const Binding& binding : bindings_) {
+        if (to && binding.place == *to) {
+            MoveFocusTo(binding.field);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::MoveFocusTo(QWidget* next) {
+    // As if reached with Tab: a field's whole text is selected, ready to be
+    // typed over, and a screen reader reads the field.
     next->setFocus(Qt::TabFocusReason);
     if (auto* field = qobject_cast<QLineEdit*>(next)) {
         field->selectAll();
@@ -229,11 +287,11 @@ void TForm1::value6KeyPress(QKeyEvent* event) {
 }
 
 void TForm1::BitBtn1Click() {
-    RunCommand(&board::GenerateBoard);
+    RunCommand(&board::GenerateBoard, &forms::GenerateAnnouncement);
 }
 
 void TForm1::BitBtn2Click() {
-    RunCommand(&board::OrderDrawn);
+    RunCommand(&board::OrderDrawn, &forms::OrderAnnouncement);
 }
 
 void TForm1::About1Click() {
@@ -246,9 +304,11 @@ void TForm1::About1Click() {
     }
 }
 
-void TForm1::RunCommand(void (*command)(board::TBoard&)) {
+void TForm1::RunCommand(void (*command)(board::TBoard&),
+                        std::string (*outcome)(const board::TBoard&)) {
     // No exception may unwind through Qt's frames: this is where they stop.
-    // What the command wrote before it failed stays, and is shown.
+    // What the command wrote before it failed stays, and is shown; the error
+    // box speaks for itself.
     try {
         command(board_);
     } catch (const std::exception& error) {
@@ -257,9 +317,13 @@ void TForm1::RunCommand(void (*command)(board::TBoard&)) {
         return;
     }
     ShowBoard();
+    // After the fields, so that whoever reads them on hearing this finds them new.
+    announcement_->Announce(QString::fromStdString(outcome(board_)));
 }
 
 void TForm1::ShowBoard() {
+    // Heard through the announcement instead, which would be lost among them.
+    const TQuietFieldUpdates quiet;
     for (const Binding& binding : bindings_) {
         const QString text = QString::fromStdString(*binding.text);
         // Untouched fields keep their caret, selection and undo history.

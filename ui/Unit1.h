@@ -15,6 +15,7 @@
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
+class TAnnouncement;
 class TForm3;
 
 class TForm1 : public QMainWindow {
@@ -41,6 +42,8 @@ public slots:
     void value6KeyPress(QKeyEvent* event);
 
 protected:
+    // The keys in the fields that move the focus: Enter, above, and the arrow
+    // keys, which walk the board (forms::main_window::ArrowMovesTo).
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -48,6 +51,7 @@ private:
     struct Binding {
         QLineEdit* field = nullptr;
         std::string* text = nullptr;
+        forms::main_window::Field place;
     };
 
     QLineEdit* AddField(forms::main_window::Field field);
@@ -58,9 +62,12 @@ private:
     void BuildMenuAndStatusBar();
     void SetTabOrder();
 
-    void RunCommand(void (*command)(board::TBoard&));
+    // Runs the command, shows the board and tells screen readers the outcome.
+    void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));
     void ShowBoard();
     void EnterMovesFocus(const QKeyEvent* event, QWidget* next);
+    bool ArrowMovesFocus(const Binding& from, const QKeyEvent* event);
+    static void MoveFocusTo(QWidget* next);
 
     board::TBoard board_;
     TForm3* about_;
@@ -73,5 +80,6 @@ private:
     std::array<QWidget*, board::ColumnCount> enterMovesTo_{};
     QPushButton* bitBtn1_ = nullptr;
     QPushButton* bitBtn2_ = nullptr;
+    TAnnouncement* announcement_ = nullptr;
     bool placed_ = false;
 };

@@ -10,6 +10,8 @@
 #include "resources/picture.h"
 #include "resources/picture_paths.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -30,11 +32,23 @@ QPalette Foreground(QPalette::ColorRole role, forms::Colour colour) {
     return palette;
 }
 
+// Read as a dialog, not as the filler Qt makes of a plain widget, so that a
+// screen reader announces the window, its caption and its texts as it opens.
+QAccessibleInterface* DialogRole(const QString& /*className*/, QObject* object) {
+    if (auto* form = qobject_cast<TForm3*>(object)) {
+        return new QAccessibleWidget(form, QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
+    // Before anything that a screen reader could ask about.
+    static const bool roleKnown = (QAccessible::installFactory(DialogRole), true);
+    Q_UNUSED(roleKnown);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QtText(aw::Caption));
     // Only the main window keeps the program running: closing it ends the

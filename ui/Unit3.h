@@ -1,5 +1,6 @@
 // The About window: names the program and its maker. A plain top-level window,
-// not a dialog, so Escape does nothing; its "ОК" button is the way out.
+// not a dialog, so Escape does nothing; its "ОК" button is the way out. Screen
+// readers are told it is a dialog all the same.
 #pragma once
 
 #include <QWidget>

@@ -117,4 +117,20 @@ TEST(MainWindowHeadings, AreTheirWordsBetweenRulers) {
               std::string(40, '-') + " Авто комбінації " + std::string(39, '-'));
 }
 
+TEST(MainWindowHeadings, AreReadAsTheirWordsWithoutRulers) {
+    EXPECT_EQ(mw::AccessibleName(mw::Headings[0]), "Авто комбінації");
+    EXPECT_EQ(mw::AccessibleName(mw::Headings[1]), "К-ть попадань");
+    EXPECT_EQ(mw::AccessibleName(mw::Headings[2]), "Випавша комбінація");
+}
+
+// A screen reader reads the description after the name: the same words again
+// would only be heard twice.
+TEST(MainWindowButtons, DescriptionsSayMoreThanTheName) {
+    for (const mw::PictureButton& button : {mw::GenerateButton, mw::OrderButton}) {
+        EXPECT_FALSE(button.accessibleDescription.empty()) << button.name;
+        EXPECT_EQ(button.accessibleDescription.find(button.accessibleName), std::string::npos)
+            << button.name;
+    }
+}
+
 }  // namespace

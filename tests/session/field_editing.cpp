@@ -45,6 +45,10 @@ QString Edited(const QLineEdit& field, qsizetype room, const KeyPress& key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
         return text;
     default:
         removeSelection();

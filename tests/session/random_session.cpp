@@ -43,6 +43,17 @@ const KeyPress Return{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
 const KeyPress KeypadEnter{Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")};
 const KeyPress Space{Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")};
 const KeyPress Escape{Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
+const std::array<KeyPress, 4> Arrows = {{{Qt::Key_Up, Qt::NoModifier, {}},
+                                         {Qt::Key_Down, Qt::NoModifier, {}},
+                                         {Qt::Key_Left, Qt::NoModifier, {}},
+                                         {Qt::Key_Right, Qt::NoModifier, {}}}};
+const std::array<QString, 4> ArrowNames = {QStringLiteral("Up"), QStringLiteral("Down"),
+                                           QStringLiteral("Left"), QStringLiteral("Right")};
+
+bool IsArrow(const KeyPress& key) {
+    return key.key == Qt::Key_Up || key.key == Qt::Key_Down || key.key == Qt::Key_Left ||
+           key.key == Qt::Key_Right;
+}
 
 bool PressesAButton(const KeyPress& key) {
     return key.key == Qt::Key_Return || key.key == Qt::Key_Enter || key.key == Qt::Key_Space;
@@ -98,7 +109,7 @@ void RandomSession::NextEvent() {
         void (RandomSession::*event)();
     };
     const bool aboutOpen = windows_.form3().isVisible();
-    const std::array<Choice, 13> choices = {{
+    const std::array<Choice, 14> choices = {{
         {10, &RandomSession::ClickGenerate},
         {6, &RandomSession::ClickOrder},
         {3, &RandomSession::ClickAbout},
@@ -108,6 +119,7 @@ void RandomSession::NextEvent() {
         {4, &RandomSession::Paste},
         {7, &RandomSession::Erase},
         {9, &RandomSession::TabKey},
+        {9, &RandomSession::ArrowKey},
         {8, &RandomSession::EnterKey},
         {4, &RandomSession::SpaceKey},
         {3, &RandomSession::EscapeKey},
@@ -234,6 +246,15 @@ void RandomSession::TabKey() {
         Press(Tab, QStringLiteral("Tab"));
     } else {
         Press(Backtab, QStringLiteral("Shift+Tab"));
+    }
+}
+
+void RandomSession::ArrowKey() {
+    Begin(QStringLiteral("walk"));
+    const int count = 1 + random_.Below(4);
+    for (int i = 0; i < count; ++i) {
+        const int arrow = random_.Below(static_cast<int>(Arrows.size()));
+        Press(Arrows[arrow], ArrowNames[arrow]);
     }
 }
 
@@ -387,6 +408,9 @@ void RandomSession::Press(const KeyPress& key, const QString& name) {
     if (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab) {
         expectedFocus = inAbout ? nullptr : NextInTabOrder(focus, key.key == Qt::Key_Tab);
         selectsAll = true;
+    } else if (IsArrow(key)) {
+        expectedFocus = inAbout ? nullptr : ArrowMovesTo(focus, key.key);
+        selectsAll = expectedFocus != focus;
     } else if ((key.key == Qt::Key_Return || key.key == Qt::Key_Enter) && IsDrawnIndex(index)) {
         const int column = index - DrawnIndex(0);
         expectedFocus = column + 1 < rules::Numbers
@@ -409,6 +433,9 @@ void RandomSession::Press(const KeyPress& key, const QString& name) {
     }
     if (expectedFocus != nullptr) {
         ExpectFocus(expectedFocus, when);
+        if (IsArrow(key) && expectedFocus != focus && windows_.IndexOf(expectedFocus) >= 0) {
+            ++figures_.walks;
+        }
         auto* field = qobject_cast<QLineEdit*>(expectedFocus);
         if (selectsAll && field != nullptr && field->selectedText() != field->text()) {
             Fail(QStringLiteral("%1 reached %2 with %3 selected, not its whole text %4")
@@ -444,6 +471,62 @@ QWidget* RandomSession::NextInTabOrder(const QWidget* from, bool forward) const 
     const auto size = static_cast<std::ptrdiff_t>(order.size());
     const std::ptrdiff_t place = at - order.begin();
     return order[static_cast<std::size_t>((place + (forward ? 1 : size - 1)) % size)];
+}
+
+// The board as a table: the grid's columns 0 to 5 and the hits in column 6,
+// rows 0 to 9, and the drawn fields as row 10 under the grid. Up and Down move
+// within a column; Left and Right within a row of the grid, leaving a field only
+// when its whole text is selected or the caret is at that end with nothing
+// selected, and never in the drawn row. On a button, as Qt has it, Up and Left
+// go back in the tab order, Down and Right on.
+QWidget* RandomSession::ArrowMovesTo(QWidget* from, Qt::Key arrow) const {
+    const int index = windows_.IndexOf(from);
+    if (index < 0) {
+        if (from != &windows_.generate() && from != &windows_.order()) {
+            return nullptr;
+        }
+        return NextInTabOrder(from, arrow == Qt::Key_Down || arrow == Qt::Key_Right);
+    }
+    constexpr int hitColumn = GridColumns;
+    constexpr int drawnRow = GridRows;
+    int row = 0;
+    int column = 0;
+    if (IsDrawnIndex(index)) {
+        row = drawnRow;
+        column = index - DrawnIndex(0);
+    } else if (index >= HitIndex(0)) {
+        row = index - HitIndex(0);
+        column = hitColumn;
+    } else {
+        row = index / GridColumns;
+        column = index % GridColumns;
+    }
+    const QLineEdit& field = windows_.field(index);
+    const qsizetype selected = field.selectedText().size();
+    const qsizetype end = arrow == Qt::Key_Left ? 0 : field.text().size();
+    switch (arrow) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    default:
+        if (row == drawnRow ||
+            (selected > 0 ? selected != field.text().size() : field.cursorPosition() != end)) {
+            return from;  // the caret moves
+        }
+        column += arrow == Qt::Key_Left ? -1 : 1;
+        break;
+    }
+    if (row < 0 || row > drawnRow || column < 0 || column > hitColumn ||
+        (row == drawnRow && column == hitColumn)) {
+        return from;
+    }
+    const int to = row == drawnRow       ? DrawnIndex(column)
+                   : column == hitColumn ? HitIndex(row)
+                                         : GridIndex(row, column);
+    return &windows_.field(to);
 }
 
 void RandomSession::CheckGenerate(const CommandUnderWay& command, const WindowTexts& shown) {

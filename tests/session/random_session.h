@@ -56,6 +56,7 @@ public:
         long aboutShown = 0;
         long aboutHidden = 0;
         long pastes = 0;
+        long walks = 0;         // arrow keys that moved the focus to another field
         long repeatedRows = 0;  // Generate clicks in which two rows came out equal
         std::array<long, rules::Numbers + 1> hitCounts{};  // rows checked, by hits
 
@@ -87,6 +88,7 @@ private:
     void Paste();
     void Erase();
     void TabKey();
+    void ArrowKey();
     void EnterKey();
     void SpaceKey();
     void EscapeKey();
@@ -100,6 +102,7 @@ private:
 
     // What the model says.
     QWidget* NextInTabOrder(const QWidget* from, bool forward) const;
+    QWidget* ArrowMovesTo(QWidget* from, Qt::Key arrow) const;
     void CheckGenerate(const CommandUnderWay& command, const WindowTexts& shown);
     void CheckOrder(const CommandUnderWay& command);
     BoxAnswerer::Way OnBox(QMessageBox& box);

@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     std::printf("error boxes answered: %ld (click on OK %ld, Enter %ld, Space %ld, Escape %ld); "
                 "%ld clicks held off while one was open\n",
                 f.boxes(), f.answers[0], f.answers[1], f.answers[2], f.answers[3], f.blockedClicks);
-    std::printf("About window: shown %ld times, hidden %ld times; %ld texts pasted\n", f.aboutShown,
-                f.aboutHidden, f.pastes);
+    std::printf("About window: shown %ld times, hidden %ld times; %ld texts pasted; %ld arrow "
+                "keys moved to another field\n",
+                f.aboutShown, f.aboutHidden, f.pastes, f.walks);
     if (!passed) {
         std::printf("%s\n", session.failure().toUtf8().constData());
         return 1;

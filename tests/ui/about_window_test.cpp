@@ -419,6 +419,18 @@ private slots:
         QVERIFY2(spoken.startsWith(accessible), qPrintable(spoken));
     }
 
+    // Not the filler Qt makes of a plain widget: a screen reader announces a
+    // dialog, with its caption and its texts, as it opens.
+    void readAsADialogWithItsCaption() {
+        ShowFromMenu();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(about_.get());
+        QCOMPARE(face->role(), QAccessible::Dialog);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Про Програму ..."));
+        QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(Ok());
+        QVERIFY(!ok->text(QAccessible::Description).isEmpty());
+        QVERIFY(ok->text(QAccessible::Description) != ok->text(QAccessible::Name));
+    }
+
     // Runs the application's event loop: last, after every other case.
     void closingTheMainWindowEndsTheProgram_data() {
         QTest::addColumn<bool>("aboutShown");

@@ -3,6 +3,9 @@
 
 #include "ui/Appearance.h"
 
+#include "forms/announcement.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -294,6 +297,42 @@ private slots:
         QCOMPARE(widget->accessibleName(), accessible);
     }
 
+    void headingsAreReadWithoutRulers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("Label2") << "Label2"
+                                << "Авто комбінації";
+        QTest::newRow("Label3") << "Label3"
+                                << "К-ть попадань";
+        QTest::newRow("Label1") << "Label1"
+                                << "Випавша комбінація";
+    }
+    void headingsAreReadWithoutRulers() {
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        auto* label = form_->centralWidget()->findChild<QLabel*>(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->text(QAccessible::Name), words);
+        QVERIFY(label->text().contains(u"----"));  // the rulers still show
+    }
+
+    void pictureButtonsSayMoreThanTheirNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Generate") << "BitBtn1";
+        QTest::newRow("Order") << "BitBtn2";
+    }
+    void pictureButtonsSayMoreThanTheirNames() {
+        QFETCH(QString, name);
+        QPushButton* button = Button(name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        const QString spoken = face->text(QAccessible::Name);
+        const QString description = face->text(QAccessible::Description);
+        QVERIFY(!description.isEmpty());
+        QVERIFY2(!description.contains(spoken), qPrintable(description));
+        QCOMPARE(button->toolTip(), spoken);  // the tool tip shows the name, as before
+    }
+
     // --- keyboard -----------------------------------------------------------
 
     void tabOrder_data() {
@@ -436,6 +475,85 @@ private slots:
         QCOMPARE(AllTexts(), before);
         QCOMPARE(QApplication::focusWidget(), widget);
         QVERIFY(form_->isVisible());
+    }
+
+    void arrowsWalkTheBoard_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+        const int plain = Qt::NoModifier;
+        QTest::newRow("Up from a drawn field into the grid")
+            << "value3" << int(Qt::Key_Up) << plain << "Edit57";
+        QTest::newRow("keypad Up too")
+            << "value6" << int(Qt::Key_Up) << int(Qt::KeypadModifier) << "Edit60";
+        QTest::newRow("Down from the last row to the drawn field")
+            << "Edit57" << int(Qt::Key_Down) << plain << "value3";
+        QTest::newRow("Up a column") << "Edit14" << int(Qt::Key_Up) << plain << "Edit8";
+        QTest::newRow("Right from the last number to its hits")
+            << "Edit12" << int(Qt::Key_Right) << plain << "hit2";
+        QTest::newRow("Left from the hits to the last number")
+            << "hit2" << int(Qt::Key_Left) << plain << "Edit12";
+        QTest::newRow("Down the hit column") << "hit2" << int(Qt::Key_Down) << plain << "hit3";
+        QTest::newRow("nothing above the first row")
+            << "Edit3" << int(Qt::Key_Up) << plain << "Edit3";
+        QTest::newRow("nothing right of the hits")
+            << "hit5" << int(Qt::Key_Right) << plain << "hit5";
+        QTest::newRow("nothing left of the first column")
+            << "Edit7" << int(Qt::Key_Left) << plain << "Edit7";
+        QTest::newRow("nothing under the drawn fields")
+            << "value1" << int(Qt::Key_Down) << plain << "value1";
+        QTest::newRow("Right types on in a drawn field")
+            << "value2" << int(Qt::Key_Right) << plain << "value2";
+        QTest::newRow("Shift+Right selects")
+            << "Edit2" << int(Qt::Key_Right) << int(Qt::ShiftModifier) << "Edit2";
+        QTest::newRow("Ctrl+Up is no walk")
+            << "Edit8" << int(Qt::Key_Up) << int(Qt::ControlModifier) << "Edit8";
+    }
+    void arrowsWalkTheBoard() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+        form_->BitBtn1Click();  // numbers to walk over
+        QLineEdit* start = Field(from);
+        start->setFocus(Qt::TabFocusReason);
+        start->selectAll();
+        const QStringList before = AllTexts();
+        QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QApplication::focusWidget(), Field(to));
+        QCOMPARE(AllTexts(), before);
+        if (to != from) {
+            // As after Tab: the whole text selected, read out whole.
+            QCOMPARE(Field(to)->selectedText(), Field(to)->text());
+        }
+    }
+
+    void leftAndRightLeaveAGridFieldAtTheEndOfItsText() {
+        form_->BitBtn1Click();
+        QLineEdit* field = Field("Edit2");
+        QTest::mouseClick(field, Qt::LeftButton);  // a caret, nothing selected
+        field->setCursorPosition(0);
+        const int length = int(field->text().size());
+        for (int position = 1; position <= length; ++position) {
+            QTest::keyClick(field, Qt::Key_Right);
+            QCOMPARE(QApplication::focusWidget(), field);
+            QCOMPARE(field->cursorPosition(), position);
+        }
+        QTest::keyClick(field, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), Field("Edit3"));
+        Field("Edit3")->setCursorPosition(0);
+        QTest::keyClick(Field("Edit3"), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    void arrowsLeaveTheTabOrderAsItWas() {
+        QTest::keyClick(Field("value4"), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), Field("Edit58"));
+        QTest::keyClick(Field("Edit58"), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Field("value4"));
+        QTest::keyClick(Field("value4"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Field("value5"));
     }
 
     // --- mouse --------------------------------------------------------------
@@ -666,6 +784,65 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("5-"));
     }
 
+    // --- what screen readers are told -----------------------------------------
+
+    void theNotificationShowsNothing() {
+        QWidget* notification = Notification();
+        QVERIFY(notification != nullptr);
+        QCOMPARE(notification->parentWidget(), form_->statusBar());
+        QVERIFY(!notification->isVisible());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(notification);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QVERIFY(face->state().invisible);
+        // Named by nothing but its words, which a screen reader would skip
+        // where they repeated the name.
+        QCOMPARE(face->text(QAccessible::Name), QString());
+        QCOMPARE(Announced(), QString());
+    }
+
+    void commandsAreAnnounced_data() {
+        QTest::addColumn<QStringList>("drawn");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Generate, drawn incomplete")
+            << QStringList{"-", "-", "-", "-", "-", "-"} << "BitBtn1";
+        QTest::newRow("Generate, drawn complete")
+            << QStringList{"1", "2", "3", "4", "5", "6"} << "BitBtn1";
+        QTest::newRow("Order") << QStringList{"42", "7", "19", "3", "54", "11"} << "BitBtn2";
+        QTest::newRow("Order, drawn incomplete")
+            << QStringList{"7", "x", "3", "-", "1", "2"} << "BitBtn2";
+    }
+    void commandsAreAnnounced() {
+        QFETCH(QStringList, drawn);
+        QFETCH(QString, button);
+        TypeDrawn(drawn);
+        QTest::mouseClick(Button(button), Qt::LeftButton);
+        // Told after the command, for the board as the fields now show it.
+        const board::TBoard& board = form_->Board();
+        const std::string expected = button == u"BitBtn1" ? forms::GenerateAnnouncement(board)
+                                                          : forms::OrderAnnouncement(board);
+        QCOMPARE(Announced(), QString::fromStdString(expected));
+        if (button == u"BitBtn1") {
+            QVERIFY(Announced().contains(
+                QStringLiteral("Ряд 10, числа %1").arg(Texts(RowNames(10)).join(", "))));
+        } else if (!drawn.contains(u"-")) {
+            QVERIFY(Announced().contains(DrawnTexts().join(", ")));
+        }
+    }
+
+    void anErrorIsToldByItsBoxAlone_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Generate") << "BitBtn1";
+        QTest::newRow("Order") << "BitBtn2";
+    }
+    void anErrorIsToldByItsBoxAlone() {
+        QFETCH(QString, button);
+        TypeDrawn({"1", "2", "3", "4", "5", "x"});
+        const ModalBoxAnswerer answerer;
+        QTest::mouseClick(Button(button), Qt::LeftButton);
+        QCOMPARE(answerer.seen().boxes, 1);
+        QCOMPARE(Announced(), QString());
+    }
+
     // --- About --------------------------------------------------------------
 
     void aboutShowsTheAboutWindow() {
@@ -687,6 +864,23 @@ private slots:
     }
 
 private:
+    QWidget* Notification() const {
+        return form_->statusBar()->findChild<QWidget*>("Announcement");
+    }
+
+    // What a screen reader reads when the notification appears: the words of
+    // the labels in it.
+    QString Announced() const {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Notification());
+        QStringList words;
+        for (int i = 0; i < face->childCount(); ++i) {
+            if (face->child(i)->role() == QAccessible::StaticText) {
+                words << face->child(i)->text(QAccessible::Name);
+            }
+        }
+        return words.join(u' ');
+    }
+
     QPushButton* Button(const QString& name) const {
         return form_->centralWidget()->findChild<QPushButton*>(name);
     }
@@ -699,6 +893,13 @@ private:
         return texts;
     }
     QStringList AllTexts() const { return Texts(FieldNames()); }
+    static QStringList RowNames(int row) {
+        QStringList names;
+        for (int c = 1; c <= 6; ++c) {
+            names << EditName(row, c);
+        }
+        return names;
+    }
     QStringList HitTexts() const { return Texts(FieldNames().filter(QRegularExpression("^hit"))); }
     QStringList GridTexts() const {
         return Texts(FieldNames().filter(QRegularExpression("^Edit")));
