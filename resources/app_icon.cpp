@@ -2,16 +2,85 @@
 
 #include "resources/picture.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QString>
+
+#include <algorithm>
+#include <optional>
 
 namespace resources {
 
-QIcon AppIcon() {
-    QIcon icon;
-    for (const int size : AppIconSizes) {
-        icon.addPixmap(ReadPng(QStringLiteral(":/icons/tyvolan-%1.png").arg(size)));
+namespace {
+
+// Every painted size on offer, each read the first time it is drawn: a screen
+// of one density needs one or two of them, and the largest are most of the
+// reading.
+class AppIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int largest = AppIconSizes.back();
+        return size.boundedTo(QSize(largest, largest));
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : AppIconSizes) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    // `size` is in device pixels, as Qt 6.4 asks for it: drawn from the
+    // smallest painted size that covers it, scaled down if it is larger.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        const int wanted = std::max(size.width(), size.height());
+        const auto covering = std::find_if(AppIconSizes.begin(), AppIconSizes.end(),
+                                           [wanted](int painted) { return painted >= wanted; });
+        const auto index = static_cast<std::size_t>(
+            (covering == AppIconSizes.end() ? AppIconSizes.end() - 1 : covering) -
+            AppIconSizes.begin());
+        QPixmap picture = Painted(index);
+        if (picture.size() != size) {
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode != QIcon::Normal) {
+            // Qt's own engine greys a disabled icon the way the style wants.
+            picture = QIcon(picture).pixmap(picture.size(), 1, mode, state);
+        }
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap picture = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+private:
+    const QPixmap& Painted(std::size_t index) {
+        std::optional<QPixmap>& picture = painted_.at(index);
+        if (!picture) {
+            picture = ReadPng(QStringLiteral(":/icons/tyvolan-%1.png").arg(AppIconSizes[index]));
+        }
+        return *picture;
+    }
+
+    std::array<std::optional<QPixmap>, AppIconSizes.size()> painted_;
+};
+
+}  // namespace
+
+QIcon AppIcon() {
+    return QIcon(new AppIconEngine);
 }
 
 }  // namespace resources

@@ -1,6 +1,9 @@
 #include "resources/density_icon_engine.h"
 
+#include "resources/picture.h"
+
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 namespace resources {
@@ -9,15 +12,11 @@ namespace {
 
 class DensityIconEngine : public QIconEngine {
 public:
-    explicit DensityIconEngine(const std::array<QPixmap, 3>& densities) {
-        // Kept at ratio 1 and told apart by size, so that Qt's own engine,
-        // which greys a disabled picture the way the style wants, picks each
-        // by its size.
-        for (QPixmap picture : densities) {
-            picture.setDevicePixelRatio(1);
-            pictures_.addPixmap(picture);
-        }
-        size_ = densities[0].size();
+    explicit DensityIconEngine(const std::array<QString, 3>& paths) : paths_(paths) {
+        // The header alone: a screen of one ratio never needs the others.
+        QImageReader reader(paths[0], "png");
+        reader.setAutoDetectImageFormat(false);
+        size_ = reader.size();
     }
 
     QIconEngine* clone() const override { return new DensityIconEngine(*this); }
@@ -36,6 +35,7 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         const int density = scale <= 1 ? 1 : scale <= 2 ? 2 : 3;
+        Read(density);
         QPixmap picture = pictures_.pixmap(size_ * density, 1, mode, state);
         const QSize wanted = (size_ * scale).boundedTo(size);
         if (picture.size() != wanted) {
@@ -55,14 +55,28 @@ public:
 private:
     DensityIconEngine(const DensityIconEngine&) = default;
 
+    // Kept at ratio 1 and told apart by size, so that Qt's own engine, which
+    // greys a disabled picture the way the style wants, picks each by its size.
+    void Read(int density) {
+        const auto index = static_cast<std::size_t>(density - 1);
+        if (!read_[index]) {
+            QPixmap picture = ReadPng(paths_[index]);
+            picture.setDevicePixelRatio(1);
+            pictures_.addPixmap(picture);
+            read_[index] = true;
+        }
+    }
+
+    std::array<QString, 3> paths_;
+    std::array<bool, 3> read_{};
     QIcon pictures_;
     QSize size_;
 };
 
 }  // namespace
 
-QIcon DensityIcon(const std::array<QPixmap, 3>& densities) {
-    return QIcon(new DensityIconEngine(densities));
+QIcon DensityIcon(const std::array<QString, 3>& paths) {
+    return QIcon(new DensityIconEngine(paths));
 }
 
 }  // namespace resources

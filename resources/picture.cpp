@@ -21,11 +21,11 @@ QString DensityPath(const char* path, int density) {
 }
 
 QIcon LoadPicture(const char* path) {
-    std::array<QPixmap, PictureDensities.size()> densities;
-    for (std::size_t i = 0; i < densities.size(); ++i) {
-        densities[i] = ReadPng(DensityPath(path, PictureDensities[i]));
+    std::array<QString, PictureDensities.size()> paths;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        paths[i] = DensityPath(path, PictureDensities[i]);
     }
-    return DensityIcon(densities);
+    return DensityIcon(paths);
 }
 
 }  // namespace resources
