@@ -1,9 +1,8 @@
 #include "resources/app_icon.h"
 
+#include "resources/painted_icon_engine.h"
 #include "resources/picture.h"
 
-#include <QIconEngine>
-#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -16,7 +15,7 @@ namespace {
 // Every painted size on offer, each read the first time it is drawn: a screen
 // of one density needs one or two of them, and the largest are most of the
 // reading.
-class AppIconEngine : public QIconEngine {
+class AppIconEngine : public PaintedIconEngine {
 public:
     QIconEngine* clone() const override { return new AppIconEngine(*this); }
 
@@ -31,10 +30,6 @@ public:
             sizes.append(QSize(size, size));
         }
         return sizes;
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1);
     }
 
     // `size` is in device pixels, as Qt 6.4 asks for it: drawn from the
@@ -55,14 +50,6 @@ public:
             picture = QIcon(picture).pixmap(picture.size(), 1, mode, state);
         }
         return picture;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        const qreal ratio = painter->device()->devicePixelRatio();
-        QPixmap picture = scaledPixmap(rect.size() * ratio, mode, state, ratio);
-        picture.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), picture);
     }
 
 private:

@@ -1,16 +1,15 @@
 #include "resources/density_icon_engine.h"
 
+#include "resources/painted_icon_engine.h"
 #include "resources/picture.h"
 
-#include <QIconEngine>
 #include <QImageReader>
-#include <QPainter>
 
 namespace resources {
 
 namespace {
 
-class DensityIconEngine : public QIconEngine {
+class DensityIconEngine : public PaintedIconEngine {
 public:
     explicit DensityIconEngine(const std::array<QString, 3>& paths) : paths_(paths) {
         // The header alone: a screen of one ratio never needs the others.
@@ -27,10 +26,6 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {size_}; }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1);
-    }
-
     // `size` is in device pixels, as Qt 6.4 asks for it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
@@ -42,14 +37,6 @@ public:
             picture = picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         return picture;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        const qreal ratio = painter->device()->devicePixelRatio();
-        QPixmap picture = scaledPixmap(rect.size() * ratio, mode, state, ratio);
-        picture.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), picture);
     }
 
 private:
