@@ -8,7 +8,9 @@ FUZZ_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYVOLAN_FUZZ=ON
     -DTYVOLAN_BUILD_TESTS=OFF -DTYVOLAN_BUILD_BENCH=OFF)
 
 # The Windows program, cross-built on this machine; its tests run under Wine.
-WINDOWS_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=Release
+# Optimised for size: what the window does is bound by the system, not by our
+# code, and the program stays one small file.
+WINDOWS_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=MinSizeRel
     --toolchain "$TYVOLAN_ROOT/cmake/toolchains/mingw-w64-x86_64.cmake")
 
 # run_suite NAME [--target TARGET] [CMAKE_ARGUMENT...]: configures build/NAME
