@@ -10,6 +10,7 @@
 #             buffer size the compiler knows.
 set -euo pipefail
 export LC_ALL=C
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 usage() {
     echo "usage: $0 --fortify=required|reported PROGRAM" >&2
@@ -17,11 +18,7 @@ usage() {
 }
 
 [ "$#" -eq 2 ] || usage
-case "$1" in
---fortify=required) fortify_required=1 ;;
---fortify=reported) fortify_required=0 ;;
-*) usage ;;
-esac
+read_fortify_option "$1"
 program=$2
 [ -f "$program" ] || {
     echo "no such file: $program" >&2
@@ -34,20 +31,6 @@ dynamic=$(readelf --dynamic --wide "$program")
 # Undefined dynamic symbols, without their version: what the program imports.
 imports=$(readelf --dyn-syms --wide "$program" | awk '$7 == "UND" && $8 != "" { sub(/@.*/, "", $8); print $8 }' | sort -u)
 fortified=$(grep -E '^__[A-Za-z0-9_]+_chk$' <<<"$imports" || true)
-
-checks=0
-failures=0
-check() { # DESCRIPTION, then a command that succeeds when the check passes
-    local description=$1
-    shift
-    checks=$((checks + 1))
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
 
 # A PIE is of type DYN like a shared library, but has a program interpreter.
 is_pie() { grep -Eq '^ *Type: +DYN ' <<<"$file_header" && grep -Eq '^ *INTERP ' <<<"$segments"; }
@@ -65,5 +48,4 @@ if [ "$fortify_required" -eq 1 ]; then
     check "fortified calls (imports a __*_chk function)" imports_fortified
 fi
 echo "      fortified calls imported: $(paste -sd " " <<<"${fortified:-none}")"
-echo "$failures of $checks checks failed"
-[ "$failures" -eq 0 ]
+finish_checks

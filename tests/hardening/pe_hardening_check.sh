@@ -12,6 +12,7 @@
 #            static linking leaves no import to show them.
 set -euo pipefail
 export LC_ALL=C
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 usage() {
     echo "usage: $0 --fortify=required|reported OBJDUMP PROGRAM" >&2
@@ -19,11 +20,7 @@ usage() {
 }
 
 [ "$#" -eq 3 ] || usage
-case "$1" in
---fortify=required) fortify_required=1 ;;
---fortify=reported) fortify_required=0 ;;
-*) usage ;;
-esac
+read_fortify_option "$1"
 objdump=$2
 program=$3
 [ -f "$program" ] || {
@@ -39,20 +36,6 @@ dlls=$(awk '/DLL Name:/ { print $3 }' <<<"$headers" | sort -u)
 # libssp-0) and the DLLs CMake builds are all named lib*.dll; the system's are not.
 own_dlls=$(grep -i '^lib.*\.dll$' <<<"$dlls" || true)
 fortified=$(grep -E '^__[A-Za-z0-9_]+_chk$' <<<"$symbols" || true)
-
-checks=0
-failures=0
-check() { # DESCRIPTION, then a command that succeeds when the check passes
-    local description=$1
-    shift
-    checks=$((checks + 1))
-    if "$@"; then
-        echo "ok    $description"
-    else
-        echo "FAIL  $description"
-        failures=$((failures + 1))
-    fi
-}
 
 characteristic() { awk '/^DllCharacteristics/,/^SizeOfStackReserve/' <<<"$headers" | grep -qw "$1"; }
 # Data directory entry 5, the base relocations, with a size other than zero.
@@ -74,5 +57,4 @@ if [ "$fortify_required" -eq 1 ]; then
 fi
 echo "      DLLs imported: $(paste -sd " " <<<"${dlls:-none}")"
 echo "      fortified calls linked: $(paste -sd " " <<<"${fortified:-none}")"
-echo "$failures of $checks checks failed"
-[ "$failures" -eq 0 ]
+finish_checks
