@@ -9,7 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include "bench/support/Statistics.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,17 +63,6 @@ bool RunOnce(Program& program) {
     return true;
 }
 
-struct Summary {
-    double median, min, max;
-};
-
-Summary Summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,13 +100,13 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const Summary baseTime = Summarise(programs.front().millis);
-    const Summary baseMemory = Summarise(programs.front().peakKiB);
+    const bench::Summary baseTime = bench::Summarise(programs.front().millis);
+    const bench::Summary baseMemory = bench::Summarise(programs.front().peakKiB);
     std::printf("%-24s %10s %10s %10s %7s %12s %10s %10s %7s\n", "program", "ms median", "min",
                 "max", "ratio", "peak KiB", "min", "max", "ratio");
     for (const auto& program : programs) {
-        const Summary time = Summarise(program.millis);
-        const Summary memory = Summarise(program.peakKiB);
+        const bench::Summary time = bench::Summarise(program.millis);
+        const bench::Summary memory = bench::Summarise(program.peakKiB);
         std::printf("%-24s %10.2f %10.2f %10.2f %7.3f %12.0f %10.0f %10.0f %7.3f\n",
                     program.name.c_str(), time.median, time.min, time.max,
                     time.median / baseTime.median, memory.median, memory.min, memory.max,

@@ -3,6 +3,7 @@
 // Prints the median, 99th percentile, min and max in microseconds.
 //
 //   click_bench [CLICKS]    (the platform comes from QT_QPA_PLATFORM as usual)
+#include "bench/support/Statistics.h"
 #include "ui/Appearance.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -76,15 +77,6 @@ double TimeClick(QPushButton* button, const QList<QLineEdit*>& fields, PaintReco
     return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
 }
 
-void Report(const char* name, std::vector<double> micros) {
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&micros](double share) {
-        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(share * micros.size()))];
-    };
-    std::printf("%-10s %8zu clicks  median %8.1f us  p99 %8.1f us  min %8.1f us  max %8.1f us\n",
-                name, micros.size(), at(0.5), at(0.99), micros.front(), micros.back());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -127,7 +119,7 @@ int main(int argc, char* argv[]) {
         orderTimes.push_back(TimeClick(order, fields, recorder));
     }
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    Report("Generate", generateTimes);
-    Report("Order", orderTimes);
+    bench::PrintClicks("Generate", generateTimes);
+    bench::PrintClicks("Order", orderTimes);
     return 0;
 }

@@ -7,6 +7,7 @@
 // percentile, min and max in microseconds.
 //
 //   click_bench [CLICKS]
+#include "bench/support/Statistics.h"
 #include "win32/MessageLoop.h"
 #include "win32/Unit1.h"
 #include "win32/Unit3.h"
@@ -93,15 +94,6 @@ double TimeClick(HWND button, const std::vector<HWND>& fields) {
     return NowMicros() - start;
 }
 
-void Report(const char* name, std::vector<double> micros) {
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&micros](double share) {
-        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(share * micros.size()))];
-    };
-    std::printf("%-10s %8zu clicks  median %8.1f us  p99 %8.1f us  min %8.1f us  max %8.1f us\n",
-                name, micros.size(), at(0.5), at(0.99), micros.front(), micros.back());
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -150,7 +142,7 @@ int main(int argc, char* argv[]) {
         orderTimes.push_back(TimeClick(order, fields));
     }
     std::printf("%zu fields\n", fields.size());
-    Report("Generate", generateTimes);
-    Report("Order", orderTimes);
+    bench::PrintClicks("Generate", generateTimes);
+    bench::PrintClicks("Order", orderTimes);
     return 0;
 }

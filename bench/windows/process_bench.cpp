@@ -7,7 +7,8 @@
 //   process_bench RUNS NAME=PATH [NAME=PATH ...]
 #include <windows.h>
 
-#include <algorithm>
+#include "bench/support/Statistics.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -59,17 +60,6 @@ bool RunOnce(Program& program) {
     return true;
 }
 
-struct Summary {
-    double median, min, max;
-};
-
-Summary Summarise(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -106,11 +96,11 @@ int wmain(int argc, wchar_t** argv) {
             }
         }
     }
-    const Summary base = Summarise(programs.front().millis);
+    const bench::Summary base = bench::Summarise(programs.front().millis);
     std::wprintf(L"%-24ls %6ls %10ls %10ls %10ls %7ls\n", L"program", L"runs", L"ms median", L"min",
                  L"max", L"ratio");
     for (const auto& program : programs) {
-        const Summary time = Summarise(program.millis);
+        const bench::Summary time = bench::Summarise(program.millis);
         std::wprintf(L"%-24ls %6zu %10.2f %10.2f %10.2f %7.3f\n", program.name.c_str(),
                      program.millis.size(), time.median, time.min, time.max,
                      time.median / base.median);
