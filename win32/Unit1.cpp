@@ -1,6 +1,6 @@
 #include "win32/Unit1.h"
 
-#include "win32/AccessibleName.h"
+#include "win32/AccessibleAnnotation.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/FirstPaintExit.h"
@@ -193,8 +193,10 @@ HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id) {
     const HWND button = CreateChild(Handle(), L"BUTTON", L"", WS_TABSTOP | BS_OWNERDRAW, id,
                                     ScaledRect(design.place, dpi_));
     TrackMouseOver(button);
-    // A picture without a caption: the accessible name and tool tip say what it does.
+    // A picture without a caption: the accessible name and tool tip say what
+    // it does, the description more.
     SetAccessibleName(button, design.accessibleName);
+    SetAccessibleDescription(button, design.accessibleDescription);
     named_.emplace_back(design.name, button);
     return button;
 }
@@ -205,6 +207,8 @@ void TForm1::BuildHeadings() {
         headings_[i] = CreateChild(Handle(), L"STATIC", WideText(mw::Text(heading)),
                                    SS_LEFT | SS_NOPREFIX, -1, HeadingRect(i));
         SetFont(headings_[i], headingFont_.Get());
+        // Read without the rulers.
+        SetAccessibleName(headings_[i], mw::AccessibleName(heading));
         named_.emplace_back(heading.name, headings_[i]);
     }
 }

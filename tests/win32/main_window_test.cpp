@@ -4,6 +4,9 @@
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
+#include "screen_reader.h"
+
+#include "forms/main_window.h"
 
 #include "resources/maker.h"
 
@@ -18,6 +21,8 @@
 #include <vector>
 
 namespace {
+
+namespace mw = forms::main_window;
 
 const std::wstring Title = L"Тиволан для Супер Лото ®";
 
@@ -67,25 +72,6 @@ SIZE TextExtent(HWND control, const std::wstring& text) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size;
-}
-
-// What a screen reader hears as the control's name.
-std::wstring AccessibleNameOf(HWND control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible,
-                                          reinterpret_cast<void**>(&accessible)))) {
-        return L"(no accessible object)";
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    const HRESULT result = accessible->get_accName(self, &name);
-    std::wstring spoken = SUCCEEDED(result) && name != nullptr ? name : L"(no name)";
-    SysFreeString(name);
-    accessible->Release();
-    return spoken;
 }
 
 // The numbers of a grid row, if each of its six texts is one in plain decimal.
@@ -409,6 +395,32 @@ TEST_F(MainWindow, ScreenReadersSayWhatEachControlIs) {
     }
     EXPECT_EQ(AccessibleNameOf(Control("BitBtn1")), L"Згенерувати комбінації");
     EXPECT_EQ(AccessibleNameOf(Control("BitBtn2")), L"Впорядкувати випавшу комбінацію");
+}
+
+// The rulers of hyphens still show; a screen reader says the words alone.
+TEST_F(MainWindow, HeadingsAreReadWithoutTheirRulers) {
+    const std::pair<const char*, std::wstring> headings[] = {
+        {"Label2", L"Авто комбінації"},
+        {"Label3", L"К-ть попадань"},
+        {"Label1", L"Випавша комбінація"},
+    };
+    for (const auto& [name, words] : headings) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(AccessibleNameOf(Control(name)), words);
+        EXPECT_NE(Text(name).find(L"----"), std::wstring::npos);
+    }
+}
+
+// Read after the name: more of what the button does, never the name again.
+TEST_F(MainWindow, PictureButtonsSayMoreThanTheirNames) {
+    for (const mw::PictureButton* design : {&mw::GenerateButton, &mw::OrderButton}) {
+        SCOPED_TRACE(design->name);
+        const HWND button = Control(design->name);
+        const std::wstring name = AccessibleNameOf(button);
+        const std::wstring description = AccessibleDescriptionOf(button);
+        EXPECT_EQ(description, Widen(std::string(design->accessibleDescription).c_str()));
+        EXPECT_EQ(description.find(name), std::wstring::npos) << "the name again";
+    }
 }
 
 // The pictures' transparent parts show the button's face, not black, and the
