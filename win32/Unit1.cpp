@@ -380,8 +380,10 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
         switch (message) {
         case WM_GETDLGCODE: {
             // A drawn field takes Enter itself, for the Enter walk; elsewhere the
-            // window gets it as IDOK and lets it be.
-            LRESULT code = DefSubclassProc(field, message, wParam, lParam);
+            // window gets it as IDOK and lets it be. Every field takes the
+            // arrows, for the walk of the board, which the dialog keyboard
+            // would otherwise spend on moving between controls.
+            LRESULT code = DefSubclassProc(field, message, wParam, lParam) | DLGC_WANTARROWS;
             const auto* key = reinterpret_cast<const MSG*>(lParam);
             if (drawn && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
                 code |= DLGC_WANTALLKEYS;
@@ -389,6 +391,9 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
             return code;
         }
         case WM_KEYDOWN:
+            if (form->ArrowMovesFocus(form->fields_.at(index), wParam)) {
+                return 0;  // the field it left does not move its caret too
+            }
             if (drawn) {
                 form->KeyPress(which.column, wParam);
             }
@@ -497,10 +502,50 @@ void TForm1::KeyPress(int column, WPARAM key) {
 }
 
 void TForm1::EnterMovesFocus(WPARAM key, int column) {
-    if (key != VK_RETURN) {
-        return;
+    if (key == VK_RETURN) {
+        MoveFocusTo(enterMovesTo_.at(static_cast<std::size_t>(column)));
     }
-    const HWND next = enterMovesTo_.at(static_cast<std::size_t>(column));
+}
+
+bool TForm1::ArrowMovesFocus(const TField& from, WPARAM key) {
+    // Plain arrows only: with Shift they select, with Ctrl they move by words.
+    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+        return false;
+    }
+    std::optional<mw::Arrow> arrow;
+    switch (key) {
+    case VK_UP:
+        arrow = mw::Arrow::Up;
+        break;
+    case VK_DOWN:
+        arrow = mw::Arrow::Down;
+        break;
+    case VK_LEFT:
+        arrow = mw::Arrow::Left;
+        break;
+    case VK_RIGHT:
+        arrow = mw::Arrow::Right;
+        break;
+    default:
+        return false;
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(from.handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    // Without a selection, start and end are both the caret.
+    const mw::Caret caret{static_cast<int>(end), GetWindowTextLengthW(from.handle),
+                          static_cast<int>(end - start)};
+    const std::optional<mw::Field> to = mw::ArrowMovesTo(from.field, *arrow, caret);
+    if (!to) {
+        return false;
+    }
+    // Made in the order of mw::Fields().
+    MoveFocusTo(fields_.at(mw::FieldIndex(*to)).handle);
+    return true;
+}
+
+void TForm1::MoveFocusTo(HWND next) {
     // As if reached with Tab: a field's whole text is selected, ready to be typed over.
     const int id = GetDlgCtrlID(next);
     if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,8 @@ private:
     void FieldChanged(std::size_t index);
     void KeyPress(int column, WPARAM key);
     void EnterMovesFocus(WPARAM key, int column);
+    bool ArrowMovesFocus(const TField& from, WPARAM key);
+    void MoveFocusTo(HWND next);
     bool PressFocusedButton();
     HWND ErrorOwner() const;
     void FirstPaint();

@@ -625,6 +625,88 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonKeyCase{"OrderSpace", "BitBtn2", VK_SPACE, false}),
     CaseName());
 
+struct ArrowCase {
+    std::string name;
+    std::string from;
+    WORD key;
+    WORD modifier;  // 0 for none
+    bool keypad;    // the keypad's arrow rather than the cursor block's
+    std::string to;
+};
+
+class ArrowWalk : public ProgramWindows, public testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowWalk, MovesTheFocusAlongTheBoard) {
+    const auto& c = GetParam();
+    form_->BitBtn1Click();  // numbers to walk over
+    ProcessPendingMessages();
+    const HWND start = Control(c.from);
+    SetFocus(start);
+    SendMessageW(start, EM_SETSEL, 0, -1);  // as when reached with Tab
+    const auto before = AllTexts();
+    // The cursor block's arrows are extended keys, the keypad's are not.
+    if (c.modifier != 0) {
+        PressKey(c.key, {c.modifier}, !c.keypad);
+    } else {
+        PressKey(c.key, {}, !c.keypad);
+    }
+    ASSERT_EQ(GetFocus(), Control(c.to)) << "expected " << c.to;
+    EXPECT_EQ(AllTexts(), before);
+    if (c.to != c.from) {
+        // As after Tab: the whole text selected, read out whole.
+        const auto length = static_cast<DWORD>(Text(c.to).size());
+        EXPECT_EQ(Selection(c.to), (std::pair<DWORD, DWORD>{0, length}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ArrowWalk,
+    testing::Values(
+        ArrowCase{"UpFromADrawnFieldIntoTheGrid", "value3", VK_UP, 0, false, "Edit57"},
+        ArrowCase{"KeypadUpToo", "value6", VK_UP, 0, true, "Edit60"},
+        ArrowCase{"DownFromTheLastRowToTheDrawnField", "Edit57", VK_DOWN, 0, false, "value3"},
+        ArrowCase{"UpAColumn", "Edit14", VK_UP, 0, false, "Edit8"},
+        ArrowCase{"RightFromTheLastNumberToItsHits", "Edit12", VK_RIGHT, 0, false, "hit2"},
+        ArrowCase{"LeftFromTheHitsToTheLastNumber", "hit2", VK_LEFT, 0, false, "Edit12"},
+        ArrowCase{"DownTheHitColumn", "hit2", VK_DOWN, 0, false, "hit3"},
+        ArrowCase{"NothingAboveTheFirstRow", "Edit3", VK_UP, 0, false, "Edit3"},
+        ArrowCase{"NothingRightOfTheHits", "hit5", VK_RIGHT, 0, false, "hit5"},
+        ArrowCase{"NothingLeftOfTheFirstColumn", "Edit7", VK_LEFT, 0, false, "Edit7"},
+        ArrowCase{"NothingUnderTheDrawnFields", "value1", VK_DOWN, 0, false, "value1"},
+        ArrowCase{"RightTypesOnInADrawnField", "value2", VK_RIGHT, 0, false, "value2"},
+        ArrowCase{"ShiftRightSelects", "Edit2", VK_RIGHT, VK_SHIFT, false, "Edit2"},
+        ArrowCase{"CtrlUpIsNoWalk", "Edit8", VK_UP, VK_CONTROL, false, "Edit8"}),
+    CaseName());
+
+TEST_F(MainWindow, LeftAndRightLeaveAGridFieldAtTheEndOfItsText) {
+    form_->BitBtn1Click();
+    ProcessPendingMessages();
+    const HWND field = Control("Edit2");
+    Click(field, Middle(field));
+    SendMessageW(field, EM_SETSEL, 0, 0);  // the caret at the start, nothing selected
+    const auto length = static_cast<DWORD>(Text("Edit2").size());
+    for (DWORD position = 1; position <= length; ++position) {
+        PressKey(VK_RIGHT, {}, true);
+        ASSERT_EQ(GetFocus(), field);
+        EXPECT_EQ(Selection("Edit2"), (std::pair<DWORD, DWORD>{position, position}));
+    }
+    PressKey(VK_RIGHT, {}, true);
+    ASSERT_EQ(GetFocus(), Control("Edit3"));
+    SendMessageW(Control("Edit3"), EM_SETSEL, 0, 0);
+    PressKey(VK_LEFT, {}, true);
+    EXPECT_EQ(GetFocus(), field);
+}
+
+TEST_F(MainWindow, ArrowsLeaveTheTabOrderAsItWas) {
+    SetFocus(Control("value4"));
+    PressKey(VK_UP, {}, true);
+    ASSERT_EQ(GetFocus(), Control("Edit58"));
+    PressKey(VK_DOWN, {}, true);
+    ASSERT_EQ(GetFocus(), Control("value4"));
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), Control("value5"));
+}
+
 TEST_F(MainWindow, EscapeDoesNothing) {
     for (const char* name : {"value1", "value4", "Edit7", "BitBtn2", "BitBtn1"}) {
         SCOPED_TRACE(name);
