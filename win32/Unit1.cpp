@@ -459,6 +459,9 @@ void TForm1::ShowBoard() {
             field.shown = text;
         }
     }
+    // The changed fields painted together now, rather than each on its own
+    // paint message later.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void TForm1::FieldChanged(std::size_t index) {

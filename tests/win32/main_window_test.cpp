@@ -964,6 +964,20 @@ TEST_F(MainWindow, CommandKeepsTheCaretOfUntouchedFields) {
     EXPECT_EQ(Text("value2"), L"5-");
 }
 
+TEST_F(MainWindow, CommandPaintsTheChangedFieldsBeforeItReturns) {
+    TypeDrawn({L"42", L"7", L"19", L"3", L"54", L"11"});
+    ProcessPendingMessages();
+    for (const char* button : {"BitBtn1", "BitBtn2"}) {
+        SCOPED_TRACE(button);
+        const auto before = AllTexts();
+        SendMessageW(Control(button), BM_CLICK, 0, 0);  // no message handled after it
+        ASSERT_NE(AllTexts(), before);
+        for (const std::string& name : FieldNames()) {
+            EXPECT_FALSE(GetUpdateRect(Control(name), nullptr, FALSE)) << name << " left to paint";
+        }
+    }
+}
+
 // --- the About window and the end --------------------------------------------
 
 TEST_F(MainWindow, MenuShowsTheOneAboutWindow) {
