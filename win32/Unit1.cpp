@@ -11,6 +11,7 @@
 #include "win32/WideText.h"
 #include "win32/WindowPlacement.h"
 
+#include "forms/announcement.h"
 #include "forms/scaling.h"
 #include "forms/texts.h"
 
@@ -97,6 +98,8 @@ void TForm1::Build() {
     BuildHeadings();
     statusBar1_.Create(Handle());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
+    announcement_.Create(statusBar1_.Handle());
+    named_.emplace_back("Announcement", announcement_.Handle());
     OrderTabStops();
     AddToolTips();
 
@@ -414,11 +417,11 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
 // --- the commands --------------------------------------------------------------
 
 void TForm1::BitBtn1Click() {
-    RunCommand(&board::GenerateBoard);
+    RunCommand(&board::GenerateBoard, &forms::GenerateAnnouncement);
 }
 
 void TForm1::BitBtn2Click() {
-    RunCommand(&board::OrderDrawn);
+    RunCommand(&board::OrderDrawn, &forms::OrderAnnouncement);
 }
 
 void TForm1::About1Click() {
@@ -431,8 +434,10 @@ void TForm1::About1Click() {
     }
 }
 
-void TForm1::RunCommand(void (*command)(board::TBoard&)) {
-    // What the command wrote before it failed stays, and is shown.
+void TForm1::RunCommand(void (*command)(board::TBoard&),
+                        std::string (*outcome)(const board::TBoard&)) {
+    // What the command wrote before it failed stays, and is shown; the error
+    // box speaks for itself.
     try {
         command(board_);
     } catch (const std::exception& error) {
@@ -441,6 +446,10 @@ void TForm1::RunCommand(void (*command)(board::TBoard&)) {
         return;
     }
     ShowBoard();
+    // After the fields: a reader that keeps only the latest of a burst of
+    // events (NVDA keeps ten a thread) keeps this one, and whoever reads the
+    // fields on hearing it finds them new.
+    announcement_.Announce(outcome(board_));
 }
 
 void TForm1::ShowBoard() {

@@ -6,6 +6,7 @@
 #include "real_input.h"
 #include "screen_reader.h"
 
+#include "forms/announcement.h"
 #include "forms/main_window.h"
 
 #include "resources/maker.h"
@@ -975,6 +976,124 @@ TEST_F(MainWindow, CommandPaintsTheChangedFieldsBeforeItReturns) {
         for (const std::string& name : FieldNames()) {
             EXPECT_FALSE(GetUpdateRect(Control(name), nullptr, FALSE)) << name << " left to paint";
         }
+    }
+}
+
+// --- what screen readers are told --------------------------------------------
+
+// What a person sees of the window: every shown control of some size, where it
+// is and what it says. The fields' texts are left out, the commands' to change.
+std::vector<std::wstring> WhatShows(HWND window, const std::vector<HWND>& fields) {
+    struct Seen {
+        const std::vector<HWND>& fields;
+        std::vector<std::wstring> lines;
+    } seen{fields, {}};
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM parameter) -> BOOL {
+            auto& s = *reinterpret_cast<Seen*>(parameter);
+            const RECT place = PlaceOf(control);
+            if (IsWindowVisible(control) && !IsRectEmpty(&place)) {
+                const bool field =
+                    std::find(s.fields.begin(), s.fields.end(), control) != s.fields.end();
+                s.lines.push_back(ClassOf(control) + L" " + std::to_wstring(place.left) + L"," +
+                                  std::to_wstring(place.top) + L"," + std::to_wstring(place.right) +
+                                  L"," + std::to_wstring(place.bottom) + L" " +
+                                  (field ? L"" : TextOf(control)));
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen));
+    return seen.lines;
+}
+
+struct AnnouncementCase {
+    std::string name;
+    std::vector<std::wstring> drawn;
+    std::string button;
+};
+
+class Announcement : public ProgramWindows, public testing::WithParamInterface<AnnouncementCase> {
+protected:
+    std::vector<HWND> Fields() const {
+        std::vector<HWND> fields;
+        for (const std::string& name : FieldNames()) {
+            fields.push_back(Control(name));
+        }
+        return fields;
+    }
+};
+
+TEST_P(Announcement, TellsWhatTheCommandDidWithoutShowingIt) {
+    const auto& c = GetParam();
+    const HWND announcement = Control("Announcement");
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(GetParent(announcement), Control("StatusBar1"));
+    TypeDrawn(c.drawn);
+    const auto shown = WhatShows(form_->Handle(), Fields());
+    const Pixels statusBar = Shown(Control("StatusBar1"));
+
+    // Twice: the same words again are told again.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const WinEventRecorder recorder;
+        // Told once the fields show the outcome, so that whoever reads them on
+        // hearing it finds them new.
+        std::vector<std::vector<std::wstring>> fieldsWhenTold;
+        const WinEventWatch watch(EVENT_OBJECT_LIVEREGIONCHANGED,
+                                  [&](HWND) { fieldsWhenTold.push_back(AllTexts()); });
+        Click(Control(c.button), Middle(Control(c.button)));
+        ProcessPendingMessages();
+        ASSERT_EQ(fieldsWhenTold.size(), 1u);
+        EXPECT_EQ(fieldsWhenTold[0], AllTexts());
+
+        const board::TBoard& board = form_->Board();
+        const std::string expected = c.button == "BitBtn1" ? forms::GenerateAnnouncement(board)
+                                                           : forms::OrderAnnouncement(board);
+        EXPECT_EQ(AccessibleNameOf(announcement), Widen(expected.c_str()));
+        const auto told = recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, announcement);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].object, OBJID_CLIENT);
+        EXPECT_EQ(told[0].child, CHILDID_SELF);
+        // Last of the fields' events: a reader that keeps only the latest of
+        // a burst keeps it.
+        const auto& events = recorder.events();
+        const auto at = std::find_if(events.begin(), events.end(), [&](const WinEvent& e) {
+            return e.event == EVENT_OBJECT_LIVEREGIONCHANGED;
+        });
+        const auto fields = Fields();
+        for (auto later = at; later != events.end(); ++later) {
+            EXPECT_EQ(std::find(fields.begin(), fields.end(), later->window), fields.end())
+                << "event " << later->event << " of a field after the announcement";
+        }
+    }
+
+    EXPECT_EQ(WhatShows(form_->Handle(), Fields()), shown);
+    const Pixels statusBarAfter = Shown(Control("StatusBar1"));
+    EXPECT_EQ(statusBarAfter.argb, statusBar.argb) << "the status bar changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Announcement,
+    testing::Values(
+        AnnouncementCase{
+            "GenerateDrawnIncomplete", {L"-", L"-", L"-", L"-", L"-", L"-"}, "BitBtn1"},
+        AnnouncementCase{"GenerateDrawnComplete", {L"1", L"2", L"3", L"4", L"5", L"6"}, "BitBtn1"},
+        AnnouncementCase{"Order", {L"42", L"7", L"19", L"3", L"54", L"11"}, "BitBtn2"},
+        AnnouncementCase{"OrderDrawnIncomplete", {L"7", L"x", L"3", L"-", L"1", L"2"}, "BitBtn2"}),
+    CaseName());
+
+TEST_F(MainWindow, AnErrorIsToldByItsBoxAlone) {
+    for (const char* button : {"BitBtn1", "BitBtn2"}) {
+        SCOPED_TRACE(button);
+        TypeDrawn({L"1", L"2", L"3", L"4", L"5", L"x"});
+        const WinEventRecorder recorder;
+        const BoxAnswerer answerer;
+        Click(Control(button), Middle(Control(button)));
+        ProcessPendingMessages();
+        ASSERT_EQ(answerer.seen().boxes, 1);
+        EXPECT_TRUE(recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, Control("Announcement")).empty());
+        EXPECT_EQ(TextOf(Control("Announcement")), L"");
     }
 }
 

@@ -41,6 +41,7 @@ template <class Getter> std::wstring TextOf(HWND control, Getter get) {
 }
 
 WinEventRecorder* recording = nullptr;
+WinEventWatch* watching = nullptr;
 
 }  // namespace
 
@@ -96,5 +97,26 @@ void CALLBACK WinEventRecorder::Record(HWINEVENTHOOK, DWORD event, HWND window, 
                                        LONG child, DWORD, DWORD) {
     if (recording != nullptr) {
         recording->events_.push_back({event, window, object, child});
+    }
+}
+
+WinEventWatch::WinEventWatch(DWORD event, std::function<void(HWND)> seen) : seen_(std::move(seen)) {
+    EXPECT_EQ(watching, nullptr) << "one watch at a time";
+    watching = this;
+    hook_ = SetWinEventHook(event, event, GetModuleHandleW(nullptr), &WinEventWatch::Call,
+                            GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_INCONTEXT);
+    EXPECT_NE(hook_, nullptr) << "no WinEvent hook in context";
+}
+
+WinEventWatch::~WinEventWatch() {
+    if (hook_ != nullptr) {
+        UnhookWinEvent(hook_);
+    }
+    watching = nullptr;
+}
+
+void CALLBACK WinEventWatch::Call(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+    if (watching != nullptr) {
+        watching->seen_(window);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,4 +43,22 @@ private:
 
     HWINEVENTHOOK hook_ = nullptr;
     std::vector<WinEvent> events_;
+};
+
+// Calls `seen` with the window of each WinEvent of one kind this thread
+// raises while one lives, in context: as the event is raised, before the
+// program goes on.
+class WinEventWatch {
+public:
+    WinEventWatch(DWORD event, std::function<void(HWND)> seen);
+    ~WinEventWatch();
+    WinEventWatch(const WinEventWatch&) = delete;
+    WinEventWatch& operator=(const WinEventWatch&) = delete;
+
+private:
+    static void CALLBACK Call(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
+                              DWORD thread, DWORD time);
+
+    HWINEVENTHOOK hook_ = nullptr;
+    std::function<void(HWND)> seen_;
 };
