@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -86,26 +87,28 @@ TAccessibleOverrides* OverridesOf(HWND control) {
     return made.release();
 }
 
-}  // namespace
-
-void SetAccessibleName(HWND control, std::string_view name) {
-    std::wstring wide = WideText(name);
-    if (Annotate(control, PROPID_ACC_NAME, wide)) {
+// A text property, annotated or else answered by the control itself.
+void SetAccessibleText(HWND control, const MSAAPROPID& property,
+                       std::optional<std::wstring> TAccessibleOverrides::*overridden,
+                       std::string_view text) {
+    std::wstring wide = WideText(text);
+    if (Annotate(control, property, wide)) {
         return;
     }
     if (TAccessibleOverrides* const overrides = OverridesOf(control)) {
-        overrides->name = std::move(wide);
+        overrides->*overridden = std::move(wide);
     }
 }
 
+}  // namespace
+
+void SetAccessibleName(HWND control, std::string_view name) {
+    SetAccessibleText(control, PROPID_ACC_NAME, &TAccessibleOverrides::name, name);
+}
+
 void SetAccessibleDescription(HWND control, std::string_view description) {
-    std::wstring wide = WideText(description);
-    if (Annotate(control, PROPID_ACC_DESCRIPTION, wide)) {
-        return;
-    }
-    if (TAccessibleOverrides* const overrides = OverridesOf(control)) {
-        overrides->description = std::move(wide);
-    }
+    SetAccessibleText(control, PROPID_ACC_DESCRIPTION, &TAccessibleOverrides::description,
+                      description);
 }
 
 void SetAccessibleRole(HWND control, long role) {
