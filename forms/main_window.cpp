@@ -28,6 +28,20 @@ std::array<Field, FieldCount> Fields() {
     return fields;
 }
 
+std::size_t FieldIndex(Field field) {
+    // The drawn fields, then each grid row followed by its hit field.
+    const int rowStart = board::ColumnCount + field.row * (board::ColumnCount + 1);
+    switch (field.kind) {
+    case FieldKind::Grid:
+        return static_cast<std::size_t>(rowStart + field.column);
+    case FieldKind::Hit:
+        return static_cast<std::size_t>(rowStart + board::ColumnCount);
+    case FieldKind::Drawn:
+        break;
+    }
+    return static_cast<std::size_t>(field.column);
+}
+
 std::string Name(Field field) {
     switch (field.kind) {
     case FieldKind::Grid:

@@ -58,6 +58,9 @@ inline constexpr std::size_t FieldCount =
 // Every field, drawn fields first, then each grid row followed by its hit
 // field: created in this order, the tab stops come first.
 std::array<Field, FieldCount> Fields();
+// Where `field` stands in Fields(), which is also the order a front end keeps
+// its controls in.
+std::size_t FieldIndex(Field field);
 
 std::string Name(Field field);            // "Edit7", "hit2", "value1"
 std::string AccessibleName(Field field);  // "Ряд 2, число 1", "Попадання, ряд 2", ...

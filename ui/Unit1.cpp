@@ -244,13 +244,12 @@ bool TForm1::ArrowMovesFocus(const Binding& from, const QKeyEvent* event) {
                           static_cast<int>(field.text().size()),
                           static_cast<int>(field.selectedText().size())};
     const std::optional<mw::Field> to = mw::ArrowMovesTo(from.place, *arrow, caret);
-    for (const Binding& binding : bindings_) {
-        if (to && binding.place == *to) {
-            MoveFocusTo(binding.field);
-            return true;
-        }
+    if (!to) {
+        return false;
     }
-    return false;
+    // Bound in the order of mw::Fields().
+    MoveFocusTo(bindings_.at(mw::FieldIndex(*to)).field);
+    return true;
 }
 
 void TForm1::MoveFocusTo(QWidget* next) {

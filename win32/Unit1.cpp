@@ -1,6 +1,6 @@
 #include "win32/Unit1.h"
 
-#include "win32/AccessibleName.h"
+#include "win32/AccessibleAnnotation.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/FirstPaintExit.h"
@@ -11,6 +11,7 @@
 #include "win32/WideText.h"
 #include "win32/WindowPlacement.h"
 
+#include "forms/announcement.h"
 #include "forms/scaling.h"
 #include "forms/texts.h"
 
@@ -97,6 +98,8 @@ void TForm1::Build() {
     BuildHeadings();
     statusBar1_.Create(Handle());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
+    announcement_.Create(statusBar1_.Handle());
+    named_.emplace_back("Announcement", announcement_.Handle());
     OrderTabStops();
     AddToolTips();
 
@@ -193,8 +196,10 @@ HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id) {
     const HWND button = CreateChild(Handle(), L"BUTTON", L"", WS_TABSTOP | BS_OWNERDRAW, id,
                                     ScaledRect(design.place, dpi_));
     TrackMouseOver(button);
-    // A picture without a caption: the accessible name and tool tip say what it does.
+    // A picture without a caption: the accessible name and tool tip say what
+    // it does, the description more.
     SetAccessibleName(button, design.accessibleName);
+    SetAccessibleDescription(button, design.accessibleDescription);
     named_.emplace_back(design.name, button);
     return button;
 }
@@ -205,6 +210,8 @@ void TForm1::BuildHeadings() {
         headings_[i] = CreateChild(Handle(), L"STATIC", WideText(mw::Text(heading)),
                                    SS_LEFT | SS_NOPREFIX, -1, HeadingRect(i));
         SetFont(headings_[i], headingFont_.Get());
+        // Read without the rulers.
+        SetAccessibleName(headings_[i], mw::AccessibleName(heading));
         named_.emplace_back(heading.name, headings_[i]);
     }
 }
@@ -376,8 +383,10 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
         switch (message) {
         case WM_GETDLGCODE: {
             // A drawn field takes Enter itself, for the Enter walk; elsewhere the
-            // window gets it as IDOK and lets it be.
-            LRESULT code = DefSubclassProc(field, message, wParam, lParam);
+            // window gets it as IDOK and lets it be. Every field takes the
+            // arrows, for the walk of the board, which the dialog keyboard
+            // would otherwise spend on moving between controls.
+            LRESULT code = DefSubclassProc(field, message, wParam, lParam) | DLGC_WANTARROWS;
             const auto* key = reinterpret_cast<const MSG*>(lParam);
             if (drawn && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
                 code |= DLGC_WANTALLKEYS;
@@ -385,6 +394,9 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
             return code;
         }
         case WM_KEYDOWN:
+            if (form->ArrowMovesFocus(form->fields_.at(index), wParam)) {
+                return 0;  // the field it left does not move its caret too
+            }
             if (drawn) {
                 form->KeyPress(which.column, wParam);
             }
@@ -405,11 +417,11 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
 // --- the commands --------------------------------------------------------------
 
 void TForm1::BitBtn1Click() {
-    RunCommand(&board::GenerateBoard);
+    RunCommand(&board::GenerateBoard, &forms::GenerateAnnouncement);
 }
 
 void TForm1::BitBtn2Click() {
-    RunCommand(&board::OrderDrawn);
+    RunCommand(&board::OrderDrawn, &forms::OrderAnnouncement);
 }
 
 void TForm1::About1Click() {
@@ -422,8 +434,10 @@ void TForm1::About1Click() {
     }
 }
 
-void TForm1::RunCommand(void (*command)(board::TBoard&)) {
-    // What the command wrote before it failed stays, and is shown.
+void TForm1::RunCommand(void (*command)(board::TBoard&),
+                        std::string (*outcome)(const board::TBoard&)) {
+    // What the command wrote before it failed stays, and is shown; the error
+    // box speaks for itself.
     try {
         command(board_);
     } catch (const std::exception& error) {
@@ -432,6 +446,10 @@ void TForm1::RunCommand(void (*command)(board::TBoard&)) {
         return;
     }
     ShowBoard();
+    // After the fields: a reader that keeps only the latest of a burst of
+    // events (NVDA keeps ten a thread) keeps this one, and whoever reads the
+    // fields on hearing it finds them new.
+    announcement_.Announce(outcome(board_));
 }
 
 void TForm1::ShowBoard() {
@@ -450,6 +468,9 @@ void TForm1::ShowBoard() {
             field.shown = text;
         }
     }
+    // The changed fields painted together now, rather than each on its own
+    // paint message later.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void TForm1::FieldChanged(std::size_t index) {
@@ -493,10 +514,50 @@ void TForm1::KeyPress(int column, WPARAM key) {
 }
 
 void TForm1::EnterMovesFocus(WPARAM key, int column) {
-    if (key != VK_RETURN) {
-        return;
+    if (key == VK_RETURN) {
+        MoveFocusTo(enterMovesTo_.at(static_cast<std::size_t>(column)));
     }
-    const HWND next = enterMovesTo_.at(static_cast<std::size_t>(column));
+}
+
+bool TForm1::ArrowMovesFocus(const TField& from, WPARAM key) {
+    // Plain arrows only: with Shift they select, with Ctrl they move by words.
+    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
+        return false;
+    }
+    std::optional<mw::Arrow> arrow;
+    switch (key) {
+    case VK_UP:
+        arrow = mw::Arrow::Up;
+        break;
+    case VK_DOWN:
+        arrow = mw::Arrow::Down;
+        break;
+    case VK_LEFT:
+        arrow = mw::Arrow::Left;
+        break;
+    case VK_RIGHT:
+        arrow = mw::Arrow::Right;
+        break;
+    default:
+        return false;
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(from.handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    // Without a selection, start and end are both the caret.
+    const mw::Caret caret{static_cast<int>(end), GetWindowTextLengthW(from.handle),
+                          static_cast<int>(end - start)};
+    const std::optional<mw::Field> to = mw::ArrowMovesTo(from.field, *arrow, caret);
+    if (!to) {
+        return false;
+    }
+    // Made in the order of mw::Fields().
+    MoveFocusTo(fields_.at(mw::FieldIndex(*to)).handle);
+    return true;
+}
+
+void TForm1::MoveFocusTo(HWND next) {
     // As if reached with Tab: a field's whole text is selected, ready to be typed over.
     const int id = GetDlgCtrlID(next);
     if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {

@@ -2,6 +2,7 @@
 // drawn combination and the two commands.
 #pragma once
 
+#include "win32/Announcement.h"
 #include "win32/GdiObject.h"
 #include "win32/NoticeBar.h"
 #include "win32/Picture.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,7 +38,7 @@ public:
     const board::TBoard& Board() const { return board_; }
 
     // A control by its designed name ("Edit7", "value1", "BitBtn2", "Label1",
-    // "StatusBar1"); null if there is none of that name.
+    // "StatusBar1", "Announcement"); null if there is none of that name.
     HWND Control(std::string_view name) const;
 
     void BitBtn1Click();  // Generate
@@ -78,11 +80,13 @@ private:
     void PlaceControls();
     void ChangeDpi(UINT dpi, const RECT& suggested);
 
-    void RunCommand(void (*command)(board::TBoard&));
+    void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));
     void ShowBoard();
     void FieldChanged(std::size_t index);
     void KeyPress(int column, WPARAM key);
     void EnterMovesFocus(WPARAM key, int column);
+    bool ArrowMovesFocus(const TField& from, WPARAM key);
+    void MoveFocusTo(HWND next);
     bool PressFocusedButton();
     HWND ErrorOwner() const;
     void FirstPaint();
@@ -99,6 +103,7 @@ private:
     HWND bitBtn2_ = nullptr;
     HWND toolTip_ = nullptr;
     TNoticeBar statusBar1_;
+    TAnnouncement announcement_;
     std::vector<std::pair<std::string, HWND>> named_;
 
     TFont fieldFont_;

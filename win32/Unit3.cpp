@@ -1,6 +1,6 @@
 #include "win32/Unit3.h"
 
-#include "win32/AccessibleName.h"
+#include "win32/AccessibleAnnotation.h"
 #include "win32/Dpi.h"
 #include "win32/Fonts.h"
 #include "win32/MessageLoop.h"
@@ -9,6 +9,8 @@
 
 #include "forms/scaling.h"
 #include "forms/texts.h"
+
+#include <oleacc.h>
 
 #include <stdexcept>
 
@@ -51,6 +53,9 @@ void Move(HWND control, const RECT& place) {
 
 TForm3::TForm3() : lines_(aw::Lines()) {
     CreateHandle(ClassName, aw::Caption, WS_EX_TOPMOST, Style, nullptr);
+    // Read as a dialog, not as a plain window: NVDA then reads its lines as it
+    // opens, as it does a dialog's.
+    SetAccessibleRole(Handle(), ROLE_SYSTEM_DIALOG);
     dpi_ = DpiOf(Handle());
     SetClientSize(Handle(), ClientSize(dpi_), dpi_);
     SetIcons(dpi_);
@@ -62,6 +67,7 @@ void TForm3::BuildControls() {
     bitBtn1_ = CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
                            WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id);
     TrackMouseOver(bitBtn1_);
+    SetAccessibleDescription(bitBtn1_, aw::OkButton.accessibleDescription);
     named_.emplace_back(aw::OkButton.name, bitBtn1_);
     image1_ = CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id);
     SetAccessibleName(image1_, aw::PictureAccessibleName);

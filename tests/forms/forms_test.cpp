@@ -55,6 +55,15 @@ TEST(MainWindowFields, EachNamesItsOwnBoardText) {
     EXPECT_EQ(names.size(), mw::FieldCount) << "every field has a name of its own";
 }
 
+// The front ends find the control of a field by this index into their controls,
+// kept in the order of Fields().
+TEST(MainWindowFields, IndexIsThePlaceInTheTable) {
+    const auto fields = mw::Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(mw::FieldIndex(fields[i]), i) << mw::Name(fields[i]);
+    }
+}
+
 struct FieldCase {
     std::string name;
     mw::Field field;

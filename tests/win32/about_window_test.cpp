@@ -4,6 +4,7 @@
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
+#include "screen_reader.h"
 
 #include "win32/MessageLoop.h"
 
@@ -28,24 +29,6 @@ std::wstring Widen(const char* utf8) {
     MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), length);
     text.resize(text.size() - 1);
     return text;
-}
-
-std::wstring AccessibleNameOf(HWND control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible,
-                                          reinterpret_cast<void**>(&accessible)))) {
-        return L"(no accessible object)";
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    const HRESULT result = accessible->get_accName(self, &name);
-    std::wstring spoken = SUCCEEDED(result) && name != nullptr ? name : L"(no name)";
-    SysFreeString(name);
-    accessible->Release();
-    return spoken;
 }
 
 class AboutWindow : public ProgramWindows {
@@ -421,6 +404,17 @@ TEST_F(AboutWindow, ScreenReadersSayWhatItShows) {
     EXPECT_EQ(AccessibleNameOf(Part("Label1")), L"Тиволан + Аналізатор для Супер Лото ® ");
     EXPECT_EQ(AccessibleNameOf(Part("Label5")), Widen(maker::Email));
     EXPECT_EQ(AccessibleNameOf(Ok()), L"ОК");
+}
+
+// A dialog, not a plain window: NVDA reads a dialog's lines as it opens. The
+// main window stays a plain one.
+TEST_F(AboutWindow, ReadAsADialogWhoseOkSaysWhatItDoes) {
+    ChooseAboutFromTheMenu();
+    EXPECT_EQ(AccessibleRoleOf(About()), ROLE_SYSTEM_DIALOG);
+    EXPECT_EQ(AccessibleRoleOf(form_->Handle()), ROLE_SYSTEM_CLIENT);
+    const std::wstring description = AccessibleDescriptionOf(Ok());
+    EXPECT_EQ(description, L"Закриває вікно про програму");
+    EXPECT_EQ(description.find(AccessibleNameOf(Ok())), std::wstring::npos);
 }
 
 // --- the program's end -----------------------------------------------------------

@@ -4,6 +4,10 @@
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
+#include "screen_reader.h"
+
+#include "forms/announcement.h"
+#include "forms/main_window.h"
 
 #include "resources/maker.h"
 
@@ -18,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+namespace mw = forms::main_window;
 
 const std::wstring Title = L"Тиволан для Супер Лото ®";
 
@@ -67,25 +73,6 @@ SIZE TextExtent(HWND control, const std::wstring& text) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size;
-}
-
-// What a screen reader hears as the control's name.
-std::wstring AccessibleNameOf(HWND control) {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
-                                          IID_IAccessible,
-                                          reinterpret_cast<void**>(&accessible)))) {
-        return L"(no accessible object)";
-    }
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    const HRESULT result = accessible->get_accName(self, &name);
-    std::wstring spoken = SUCCEEDED(result) && name != nullptr ? name : L"(no name)";
-    SysFreeString(name);
-    accessible->Release();
-    return spoken;
 }
 
 // The numbers of a grid row, if each of its six texts is one in plain decimal.
@@ -411,6 +398,32 @@ TEST_F(MainWindow, ScreenReadersSayWhatEachControlIs) {
     EXPECT_EQ(AccessibleNameOf(Control("BitBtn2")), L"Впорядкувати випавшу комбінацію");
 }
 
+// The rulers of hyphens still show; a screen reader says the words alone.
+TEST_F(MainWindow, HeadingsAreReadWithoutTheirRulers) {
+    const std::pair<const char*, std::wstring> headings[] = {
+        {"Label2", L"Авто комбінації"},
+        {"Label3", L"К-ть попадань"},
+        {"Label1", L"Випавша комбінація"},
+    };
+    for (const auto& [name, words] : headings) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(AccessibleNameOf(Control(name)), words);
+        EXPECT_NE(Text(name).find(L"----"), std::wstring::npos);
+    }
+}
+
+// Read after the name: more of what the button does, never the name again.
+TEST_F(MainWindow, PictureButtonsSayMoreThanTheirNames) {
+    for (const mw::PictureButton* design : {&mw::GenerateButton, &mw::OrderButton}) {
+        SCOPED_TRACE(design->name);
+        const HWND button = Control(design->name);
+        const std::wstring name = AccessibleNameOf(button);
+        const std::wstring description = AccessibleDescriptionOf(button);
+        EXPECT_EQ(description, Widen(std::string(design->accessibleDescription).c_str()));
+        EXPECT_EQ(description.find(name), std::wstring::npos) << "the name again";
+    }
+}
+
 // The pictures' transparent parts show the button's face, not black, and the
 // pictures sit in the middle of their buttons.
 TEST_F(MainWindow, PictureButtonsShowTheirPicturesWithTheirTransparency) {
@@ -612,6 +625,88 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonKeyCase{"OrderKeypadEnter", "BitBtn2", VK_RETURN, true},
                     ButtonKeyCase{"OrderSpace", "BitBtn2", VK_SPACE, false}),
     CaseName());
+
+struct ArrowCase {
+    std::string name;
+    std::string from;
+    WORD key;
+    WORD modifier;  // 0 for none
+    bool keypad;    // the keypad's arrow rather than the cursor block's
+    std::string to;
+};
+
+class ArrowWalk : public ProgramWindows, public testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowWalk, MovesTheFocusAlongTheBoard) {
+    const auto& c = GetParam();
+    form_->BitBtn1Click();  // numbers to walk over
+    ProcessPendingMessages();
+    const HWND start = Control(c.from);
+    SetFocus(start);
+    SendMessageW(start, EM_SETSEL, 0, -1);  // as when reached with Tab
+    const auto before = AllTexts();
+    // The cursor block's arrows are extended keys, the keypad's are not.
+    if (c.modifier != 0) {
+        PressKey(c.key, {c.modifier}, !c.keypad);
+    } else {
+        PressKey(c.key, {}, !c.keypad);
+    }
+    ASSERT_EQ(GetFocus(), Control(c.to)) << "expected " << c.to;
+    EXPECT_EQ(AllTexts(), before);
+    if (c.to != c.from) {
+        // As after Tab: the whole text selected, read out whole.
+        const auto length = static_cast<DWORD>(Text(c.to).size());
+        EXPECT_EQ(Selection(c.to), (std::pair<DWORD, DWORD>{0, length}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ArrowWalk,
+    testing::Values(
+        ArrowCase{"UpFromADrawnFieldIntoTheGrid", "value3", VK_UP, 0, false, "Edit57"},
+        ArrowCase{"KeypadUpToo", "value6", VK_UP, 0, true, "Edit60"},
+        ArrowCase{"DownFromTheLastRowToTheDrawnField", "Edit57", VK_DOWN, 0, false, "value3"},
+        ArrowCase{"UpAColumn", "Edit14", VK_UP, 0, false, "Edit8"},
+        ArrowCase{"RightFromTheLastNumberToItsHits", "Edit12", VK_RIGHT, 0, false, "hit2"},
+        ArrowCase{"LeftFromTheHitsToTheLastNumber", "hit2", VK_LEFT, 0, false, "Edit12"},
+        ArrowCase{"DownTheHitColumn", "hit2", VK_DOWN, 0, false, "hit3"},
+        ArrowCase{"NothingAboveTheFirstRow", "Edit3", VK_UP, 0, false, "Edit3"},
+        ArrowCase{"NothingRightOfTheHits", "hit5", VK_RIGHT, 0, false, "hit5"},
+        ArrowCase{"NothingLeftOfTheFirstColumn", "Edit7", VK_LEFT, 0, false, "Edit7"},
+        ArrowCase{"NothingUnderTheDrawnFields", "value1", VK_DOWN, 0, false, "value1"},
+        ArrowCase{"RightTypesOnInADrawnField", "value2", VK_RIGHT, 0, false, "value2"},
+        ArrowCase{"ShiftRightSelects", "Edit2", VK_RIGHT, VK_SHIFT, false, "Edit2"},
+        ArrowCase{"CtrlUpIsNoWalk", "Edit8", VK_UP, VK_CONTROL, false, "Edit8"}),
+    CaseName());
+
+TEST_F(MainWindow, LeftAndRightLeaveAGridFieldAtTheEndOfItsText) {
+    form_->BitBtn1Click();
+    ProcessPendingMessages();
+    const HWND field = Control("Edit2");
+    Click(field, Middle(field));
+    SendMessageW(field, EM_SETSEL, 0, 0);  // the caret at the start, nothing selected
+    const auto length = static_cast<DWORD>(Text("Edit2").size());
+    for (DWORD position = 1; position <= length; ++position) {
+        PressKey(VK_RIGHT, {}, true);
+        ASSERT_EQ(GetFocus(), field);
+        EXPECT_EQ(Selection("Edit2"), (std::pair<DWORD, DWORD>{position, position}));
+    }
+    PressKey(VK_RIGHT, {}, true);
+    ASSERT_EQ(GetFocus(), Control("Edit3"));
+    SendMessageW(Control("Edit3"), EM_SETSEL, 0, 0);
+    PressKey(VK_LEFT, {}, true);
+    EXPECT_EQ(GetFocus(), field);
+}
+
+TEST_F(MainWindow, ArrowsLeaveTheTabOrderAsItWas) {
+    SetFocus(Control("value4"));
+    PressKey(VK_UP, {}, true);
+    ASSERT_EQ(GetFocus(), Control("Edit58"));
+    PressKey(VK_DOWN, {}, true);
+    ASSERT_EQ(GetFocus(), Control("value4"));
+    PressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), Control("value5"));
+}
 
 TEST_F(MainWindow, EscapeDoesNothing) {
     for (const char* name : {"value1", "value4", "Edit7", "BitBtn2", "BitBtn1"}) {
@@ -868,6 +963,138 @@ TEST_F(MainWindow, CommandKeepsTheCaretOfUntouchedFields) {
     EXPECT_EQ(Selection("value2"), (std::pair<DWORD, DWORD>{0, 0}));
     TypeText(L"5");
     EXPECT_EQ(Text("value2"), L"5-");
+}
+
+TEST_F(MainWindow, CommandPaintsTheChangedFieldsBeforeItReturns) {
+    TypeDrawn({L"42", L"7", L"19", L"3", L"54", L"11"});
+    ProcessPendingMessages();
+    for (const char* button : {"BitBtn1", "BitBtn2"}) {
+        SCOPED_TRACE(button);
+        const auto before = AllTexts();
+        SendMessageW(Control(button), BM_CLICK, 0, 0);  // no message handled after it
+        ASSERT_NE(AllTexts(), before);
+        for (const std::string& name : FieldNames()) {
+            EXPECT_FALSE(GetUpdateRect(Control(name), nullptr, FALSE)) << name << " left to paint";
+        }
+    }
+}
+
+// --- what screen readers are told --------------------------------------------
+
+// What a person sees of the window: every shown control of some size, where it
+// is and what it says. The fields' texts are left out, the commands' to change.
+std::vector<std::wstring> WhatShows(HWND window, const std::vector<HWND>& fields) {
+    struct Seen {
+        const std::vector<HWND>& fields;
+        std::vector<std::wstring> lines;
+    } seen{fields, {}};
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM parameter) -> BOOL {
+            auto& s = *reinterpret_cast<Seen*>(parameter);
+            const RECT place = PlaceOf(control);
+            if (IsWindowVisible(control) && !IsRectEmpty(&place)) {
+                const bool field =
+                    std::find(s.fields.begin(), s.fields.end(), control) != s.fields.end();
+                s.lines.push_back(ClassOf(control) + L" " + std::to_wstring(place.left) + L"," +
+                                  std::to_wstring(place.top) + L"," + std::to_wstring(place.right) +
+                                  L"," + std::to_wstring(place.bottom) + L" " +
+                                  (field ? L"" : TextOf(control)));
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&seen));
+    return seen.lines;
+}
+
+struct AnnouncementCase {
+    std::string name;
+    std::vector<std::wstring> drawn;
+    std::string button;
+};
+
+class Announcement : public ProgramWindows, public testing::WithParamInterface<AnnouncementCase> {
+protected:
+    std::vector<HWND> Fields() const {
+        std::vector<HWND> fields;
+        for (const std::string& name : FieldNames()) {
+            fields.push_back(Control(name));
+        }
+        return fields;
+    }
+};
+
+TEST_P(Announcement, TellsWhatTheCommandDidWithoutShowingIt) {
+    const auto& c = GetParam();
+    const HWND announcement = Control("Announcement");
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(GetParent(announcement), Control("StatusBar1"));
+    TypeDrawn(c.drawn);
+    const auto shown = WhatShows(form_->Handle(), Fields());
+    const Pixels statusBar = Shown(Control("StatusBar1"));
+
+    // Twice: the same words again are told again.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const WinEventRecorder recorder;
+        // Told once the fields show the outcome, so that whoever reads them on
+        // hearing it finds them new.
+        std::vector<std::vector<std::wstring>> fieldsWhenTold;
+        const WinEventWatch watch(EVENT_OBJECT_LIVEREGIONCHANGED,
+                                  [&](HWND) { fieldsWhenTold.push_back(AllTexts()); });
+        Click(Control(c.button), Middle(Control(c.button)));
+        ProcessPendingMessages();
+        ASSERT_EQ(fieldsWhenTold.size(), 1u);
+        EXPECT_EQ(fieldsWhenTold[0], AllTexts());
+
+        const board::TBoard& board = form_->Board();
+        const std::string expected = c.button == "BitBtn1" ? forms::GenerateAnnouncement(board)
+                                                           : forms::OrderAnnouncement(board);
+        EXPECT_EQ(AccessibleNameOf(announcement), Widen(expected.c_str()));
+        const auto told = recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, announcement);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].object, OBJID_CLIENT);
+        EXPECT_EQ(told[0].child, CHILDID_SELF);
+        // Last of the fields' events: a reader that keeps only the latest of
+        // a burst keeps it.
+        const auto& events = recorder.events();
+        const auto at = std::find_if(events.begin(), events.end(), [&](const WinEvent& e) {
+            return e.event == EVENT_OBJECT_LIVEREGIONCHANGED;
+        });
+        const auto fields = Fields();
+        for (auto later = at; later != events.end(); ++later) {
+            EXPECT_EQ(std::find(fields.begin(), fields.end(), later->window), fields.end())
+                << "event " << later->event << " of a field after the announcement";
+        }
+    }
+
+    EXPECT_EQ(WhatShows(form_->Handle(), Fields()), shown);
+    const Pixels statusBarAfter = Shown(Control("StatusBar1"));
+    EXPECT_EQ(statusBarAfter.argb, statusBar.argb) << "the status bar changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Announcement,
+    testing::Values(
+        AnnouncementCase{
+            "GenerateDrawnIncomplete", {L"-", L"-", L"-", L"-", L"-", L"-"}, "BitBtn1"},
+        AnnouncementCase{"GenerateDrawnComplete", {L"1", L"2", L"3", L"4", L"5", L"6"}, "BitBtn1"},
+        AnnouncementCase{"Order", {L"42", L"7", L"19", L"3", L"54", L"11"}, "BitBtn2"},
+        AnnouncementCase{"OrderDrawnIncomplete", {L"7", L"x", L"3", L"-", L"1", L"2"}, "BitBtn2"}),
+    CaseName());
+
+TEST_F(MainWindow, AnErrorIsToldByItsBoxAlone) {
+    for (const char* button : {"BitBtn1", "BitBtn2"}) {
+        SCOPED_TRACE(button);
+        TypeDrawn({L"1", L"2", L"3", L"4", L"5", L"x"});
+        const WinEventRecorder recorder;
+        const BoxAnswerer answerer;
+        Click(Control(button), Middle(Control(button)));
+        ProcessPendingMessages();
+        ASSERT_EQ(answerer.seen().boxes, 1);
+        EXPECT_TRUE(recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, Control("Announcement")).empty());
+        EXPECT_EQ(TextOf(Control("Announcement")), L"");
+    }
 }
 
 // --- the About window and the end --------------------------------------------

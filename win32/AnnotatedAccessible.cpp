@@ -1,16 +1,21 @@
-#include "win32/NamedAccessible.h"
+#include "win32/AnnotatedAccessible.h"
 
 #include <oleacc.h>
 
 namespace {
 
-// Everything is the standard object's, except the name.
-class TNamedAccessible final : public IAccessible {
+bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+// Everything is the standard object's, except what the overrides say of the
+// control itself.
+class TAnnotatedAccessible final : public IAccessible {
 public:
-    TNamedAccessible(IAccessible* standard, const std::wstring& name)
-        : standard_(standard), name_(name) {}
-    TNamedAccessible(const TNamedAccessible&) = delete;
-    TNamedAccessible& operator=(const TNamedAccessible&) = delete;
+    TAnnotatedAccessible(IAccessible* standard, const TAccessibleOverrides& overrides)
+        : standard_(standard), overrides_(overrides) {}
+    TAnnotatedAccessible(const TAnnotatedAccessible&) = delete;
+    TAnnotatedAccessible& operator=(const TAnnotatedAccessible&) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -51,16 +56,27 @@ public:
         return standard_->Invoke(member, id, locale, flags, parameters, result, exception, wrong);
     }
 
-    // IAccessible: the name of the control itself is ours.
+    // IAccessible
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (name == nullptr) {
-            return E_POINTER;
+        if (name != nullptr && IsSelf(child) && overrides_.name) {
+            return Answer(*overrides_.name, name);
         }
-        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) {
-            return standard_->get_accName(child, name);
+        return standard_->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (description != nullptr && IsSelf(child) && overrides_.description) {
+            return Answer(*overrides_.description, description);
         }
-        *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
-        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+        return standard_->get_accDescription(child, description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (role != nullptr && IsSelf(child) && overrides_.role) {
+            VariantInit(role);
+            role->vt = VT_I4;
+            role->lVal = *overrides_.role;
+            return S_OK;
+        }
+        return standard_->get_accRole(child, role);
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -74,12 +90,6 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         return standard_->get_accValue(child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        return standard_->get_accDescription(child, description);
-    }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        return standard_->get_accRole(child, role);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         return standard_->get_accState(child, state);
@@ -126,29 +136,35 @@ public:
     }
 
 private:
-    ~TNamedAccessible() { standard_->Release(); }
+    ~TAnnotatedAccessible() { standard_->Release(); }
+
+    static HRESULT Answer(const std::wstring& text, BSTR* answer) {
+        *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
 
     IAccessible* standard_;
-    std::wstring name_;
+    TAccessibleOverrides overrides_;
     ULONG references_ = 1;
 };
 
 }  // namespace
 
-LRESULT AnswerWithNamedAccessible(HWND control, const std::wstring& name, WPARAM wParam) noexcept {
+LRESULT AnswerWithAnnotatedAccessible(HWND control, const TAccessibleOverrides& overrides,
+                                      WPARAM wParam) noexcept {
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
                                          reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
-    TNamedAccessible* named = nullptr;
+    TAnnotatedAccessible* annotated = nullptr;
     try {
-        named = new TNamedAccessible(standard, name);
+        annotated = new TAnnotatedAccessible(standard, overrides);
     } catch (...) {
         standard->Release();
         return 0;
     }
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, named);
-    named->Release();  // the answer holds its own reference
+    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, annotated);
+    annotated->Release();  // the answer holds its own reference
     return answer > 0 ? answer : 0;
 }

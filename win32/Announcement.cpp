@@ -1,0 +1,24 @@
+#include "win32/Announcement.h"
+
+#include "win32/AccessibleAnnotation.h"
+#include "win32/WideText.h"
+
+#include <stdexcept>
+
+void TAnnouncement::Create(HWND statusBar) {
+    // Shown, though of no size: a hidden window's accessible object is marked
+    // invisible, which readers may pass over with its events.
+    handle_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
+                              0, 0, 0, statusBar, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (handle_ == nullptr) {
+        throw std::runtime_error("the status bar's announcement cannot be created");
+    }
+    MakePoliteLiveRegion(handle_);
+}
+
+void TAnnouncement::Announce(std::string_view text) {
+    // A text control's accessible name is its text, with or without the
+    // annotation service (Wine's object reads it too): no name to give.
+    SetWindowTextW(handle_, WideText(text).c_str());
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, handle_, OBJID_CLIENT, CHILDID_SELF);
+}
