@@ -271,12 +271,7 @@ void TForm1::ChangeDpi(UINT dpi, const RECT& suggested) {
     CreateFonts();
     LoadPictures();
     PlaceControls();
-    // Where the system suggests, at exactly the designed size for the new density.
-    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
-    SetIcons(dpi_);
-    InvalidateRect(Handle(), nullptr, TRUE);
+    MoveToDensity(suggested, ClientSize(dpi_), dpi_);
 }
 
 // --- messages ------------------------------------------------------------------

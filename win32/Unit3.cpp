@@ -151,11 +151,7 @@ void TForm3::ChangeDpi(UINT dpi, const RECT& suggested) {
     if (completed_) {
         CompleteForShowing();
     }
-    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
-    SetIcons(dpi_);
-    InvalidateRect(Handle(), nullptr, TRUE);
+    MoveToDensity(suggested, ClientSize(dpi_), dpi_);
 }
 
 LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

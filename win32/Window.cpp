@@ -3,6 +3,7 @@
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/WideText.h"
+#include "win32/WindowPlacement.h"
 
 #include <exception>
 #include <stdexcept>
@@ -72,6 +73,14 @@ void TWindow::SetIcons(UINT dpi) {
             SendMessageW(handle_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
         }
     }
+}
+
+void TWindow::MoveToDensity(const RECT& suggested, SIZE client, UINT dpi) {
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(handle_, client, dpi);
+    SetIcons(dpi);
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK TWindow::Procedure(HWND window, UINT message, WPARAM wParam,

@@ -31,6 +31,11 @@ protected:
     // The program's icon in the title bar and on the task bar, sized for `dpi`.
     void SetIcons(UINT dpi);
 
+    // After the window's screen changed density to `dpi`: where the system
+    // suggests, with a client area of exactly `client`, its icons for the
+    // density, and all of it repainted.
+    void MoveToDensity(const RECT& suggested, SIZE client, UINT dpi);
+
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept;
