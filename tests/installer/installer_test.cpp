@@ -10,6 +10,7 @@
 #include "windows_system.h"
 
 #include "forms/texts.h"
+#include "win32/WideText.h"
 
 #include <gtest/gtest.h>
 #include <knownfolders.h>
@@ -34,7 +35,7 @@ const std::wstring UninstallKey =
 constexpr auto ProcessTimeout = 60s;
 
 std::wstring Title() {
-    return Wide(forms::ApplicationTitle);
+    return WideText(forms::ApplicationTitle);
 }
 
 std::wstring MakerText(const std::wstring& name) {
@@ -81,7 +82,7 @@ std::string Leftovers() {
     std::string found;
     const auto note = [&found](bool present, const std::wstring& what) {
         if (present) {
-            found += Narrow(what) + "\n";
+            found += Utf8Text(what) + "\n";
         }
     };
     note(KeyExists(HKEY_CURRENT_USER, UninstallKey), L"HKCU\\" + UninstallKey);
@@ -120,15 +121,15 @@ TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
     ASSERT_EQ(Ended(setup.Wait(ProcessTimeout)), "exit code 0");
 
     // The files and the entry in the system's list of programs.
-    EXPECT_TRUE(FileExists(program)) << Narrow(program);
-    EXPECT_TRUE(FileExists(uninstaller)) << Narrow(uninstaller);
+    EXPECT_TRUE(FileExists(program)) << Utf8Text(program);
+    EXPECT_TRUE(FileExists(uninstaller)) << Utf8Text(uninstaller);
     ASSERT_TRUE(KeyExists(root, UninstallKey));
     EXPECT_FALSE(KeyExists(otherRoot, UninstallKey));
     const auto value = [root](const wchar_t* name) {
         return RegistryString(root, UninstallKey, name).value_or(L"<missing>");
     };
     EXPECT_EQ(value(L"DisplayName"), Title());
-    EXPECT_EQ(value(L"DisplayVersion"), Wide(TYVOLAN_VERSION));
+    EXPECT_EQ(value(L"DisplayVersion"), WideText(TYVOLAN_VERSION));
     EXPECT_EQ(value(L"Publisher"), MakerText(L"Company"));
     EXPECT_EQ(Folded(value(L"DisplayIcon")), Folded(program + L",0"));
     EXPECT_EQ(Folded(value(L"InstallLocation")), Folded(places.folder));
@@ -144,7 +145,7 @@ TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
     EXPECT_LE(estimated, files / 1024 + 8);
 
     // The Start-menu shortcut, with the program's icon.
-    ASSERT_TRUE(FileExists(places.shortcut)) << Narrow(places.shortcut);
+    ASSERT_TRUE(FileExists(places.shortcut)) << Utf8Text(places.shortcut);
     const TShortcut shortcut = ReadShortcut(places.shortcut);
     EXPECT_EQ(Folded(shortcut.target), Folded(program));
     EXPECT_EQ(Folded(shortcut.iconPath), Folded(program));
@@ -189,15 +190,15 @@ TEST(Installer, CarriesTheProgramsAndTheMakersTextsInItsVersionInformation) {
         std::wstring expected;
     } cases[] = {
         {L"ProductName", Title()},
-        {L"ProductVersion", Wide(TYVOLAN_VERSION)},
-        {L"FileVersion", Wide(TYVOLAN_VERSION)},
+        {L"ProductVersion", WideText(TYVOLAN_VERSION)},
+        {L"FileVersion", WideText(TYVOLAN_VERSION)},
         {L"CompanyName", MakerText(L"Company")},
         {L"LegalCopyright", MakerText(L"Copyright")},
         {L"LegalTrademarks", MakerText(L"Trademarks")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VersionString(gSetup, c.name).value_or(L"<missing>"), c.expected)
-            << Narrow(c.name);
+            << Utf8Text(c.name);
     }
 }
 

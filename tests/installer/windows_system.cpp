@@ -1,5 +1,7 @@
 #include "windows_system.h"
 
+#include "win32/WideText.h"
+
 #include <shlobj.h>
 #include <shobjidl.h>
 
@@ -12,36 +14,13 @@
 
 namespace installer_test {
 
-std::wstring Wide(std::string_view utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
-    return wide;
-}
-
-std::string Narrow(std::wstring_view wide) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
-}
-
 std::wstring ReadUtf8File(const std::wstring& path) {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
     if (!file) {
-        throw std::runtime_error("cannot read " + Narrow(path));
+        throw std::runtime_error("cannot read " + Utf8Text(path));
     }
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return Wide(bytes);
+    return WideText(bytes);
 }
 
 TProcess::TProcess(const std::wstring& commandLine) {
@@ -51,7 +30,7 @@ TProcess::TProcess(const std::wstring& commandLine) {
     PROCESS_INFORMATION info{};
     if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info)) {
-        throw std::runtime_error("cannot start " + Narrow(commandLine) + ": error " +
+        throw std::runtime_error("cannot start " + Utf8Text(commandLine) + ": error " +
                                  std::to_string(GetLastError()));
     }
     CloseHandle(info.hThread);
@@ -282,13 +261,6 @@ HWND FindProcessWindow(DWORD processId, const std::wstring& className) {
     TWindowSearch search{processId, &className};
     EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-std::wstring WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
 }
 
 HWND FindChildWithText(HWND parent, const std::wstring& text) {

@@ -14,9 +14,6 @@
 
 namespace installer_test {
 
-std::wstring Wide(std::string_view utf8);
-std::string Narrow(std::wstring_view wide);
-
 // The whole of a UTF-8 file; throws std::runtime_error when it cannot be read.
 std::wstring ReadUtf8File(const std::wstring& path);
 
@@ -70,7 +67,6 @@ std::optional<std::wstring> VersionString(const std::wstring& path, const std::w
 // A visible top-level window of process PROCESS_ID whose class is CLASS_NAME
 // (any class when empty), or nullptr.
 HWND FindProcessWindow(DWORD processId, const std::wstring& className);
-std::wstring WindowText(HWND window);
 // A child window of PARENT, at any depth, showing TEXT, or nullptr.
 HWND FindChildWithText(HWND parent, const std::wstring& text);
 

@@ -7,6 +7,7 @@
 #include "screen_reader.h"
 
 #include "win32/MessageLoop.h"
+#include "win32/WideText.h"
 
 #include "resources/maker.h"
 
@@ -22,14 +23,6 @@
 namespace {
 
 constexpr COLORREF Navy = RGB(0, 0, 0x80);
-
-std::wstring Widen(const char* utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), length);
-    text.resize(text.size() - 1);
-    return text;
-}
 
 class AboutWindow : public ProgramWindows {
 protected:
@@ -226,7 +219,7 @@ TEST_F(AboutWindow, ErrorBoxIsNeverBeneathIt) {
 
 TEST_F(AboutWindow, IsAFixedWindowOnTopWithoutSystemMenu) {
     ChooseAboutFromTheMenu();
-    EXPECT_EQ(TextOf(About()), L"Про Програму ...");
+    EXPECT_EQ(WindowText(About()), L"Про Програму ...");
     RECT client{};
     GetClientRect(About(), &client);
     EXPECT_EQ(client.right, AtDpi(655));
@@ -282,11 +275,11 @@ TEST_F(AboutWindow, ContentsStandWhereDesignedAndSayWhatTheyShould) {
     const Content contents[] = {
         {"Image1", AtDpi(11, 12, 250, 269), L""},
         {"Label1", AtDpi(278, 9, 0, 0), L"Тиволан + Аналізатор для Супер Лото ® "},
-        {"Label2", AtDpi(333, 40, 0, 0), Widen(maker::Author)},
-        {"Label3", AtDpi(277, 87, 0, 0), Widen(maker::Messenger1)},
-        {"Label4", AtDpi(277, 110, 0, 0), Widen(maker::Messenger2)},
-        {"Label5", AtDpi(277, 133, 0, 0), Widen(maker::Email)},
-        {"Label6", AtDpi(277, 158, 0, 0), Widen(maker::Phone)},
+        {"Label2", AtDpi(333, 40, 0, 0), WideText(maker::Author)},
+        {"Label3", AtDpi(277, 87, 0, 0), WideText(maker::Messenger1)},
+        {"Label4", AtDpi(277, 110, 0, 0), WideText(maker::Messenger2)},
+        {"Label5", AtDpi(277, 133, 0, 0), WideText(maker::Email)},
+        {"Label6", AtDpi(277, 158, 0, 0), WideText(maker::Phone)},
         {"BitBtn1", AtDpi(536, 241, 113, 42), L"ОК"},
     };
     for (const Content& content : contents) {
@@ -295,7 +288,7 @@ TEST_F(AboutWindow, ContentsStandWhereDesignedAndSayWhatTheyShould) {
         ASSERT_NE(part, nullptr);
         EXPECT_TRUE(IsWindowVisible(part));
         EXPECT_EQ(GetParent(part), About());
-        EXPECT_EQ(TextOf(part), content.text);
+        EXPECT_EQ(WindowText(part), content.text);
         const RECT place = PlaceOf(part);
         EXPECT_EQ(place.left, content.place.left);
         EXPECT_EQ(place.top, content.place.top);
@@ -322,7 +315,7 @@ TEST_F(AboutWindow, ContentsStandWhereDesignedAndSayWhatTheyShould) {
     EXPECT_TRUE(EqualRect(&statusPlace, &statusDesigned));
     wchar_t notice[256] = {};
     SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(notice));  // the simple panel
-    EXPECT_EQ(std::wstring(notice), Widen(maker::Notice));
+    EXPECT_EQ(std::wstring(notice), WideText(maker::Notice));
 }
 
 TEST_F(AboutWindow, LabelsAreClearOfTheOtherControls) {
@@ -402,7 +395,7 @@ TEST_F(AboutWindow, ScreenReadersSayWhatItShows) {
     ChooseAboutFromTheMenu();
     EXPECT_EQ(AccessibleNameOf(Part("Image1")).rfind(L"Малюнок: ", 0), 0u);
     EXPECT_EQ(AccessibleNameOf(Part("Label1")), L"Тиволан + Аналізатор для Супер Лото ® ");
-    EXPECT_EQ(AccessibleNameOf(Part("Label5")), Widen(maker::Email));
+    EXPECT_EQ(AccessibleNameOf(Part("Label5")), WideText(maker::Email));
     EXPECT_EQ(AccessibleNameOf(Ok()), L"ОК");
 }
 

@@ -1,5 +1,7 @@
 #include "box_answerer.h"
 
+#include "program_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -7,19 +9,6 @@
 namespace {
 
 BoxAnswerer* answering = nullptr;
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 }  // namespace
 
@@ -55,7 +44,7 @@ void BoxAnswerer::Answer(HWND box) {
 
 void BoxAnswerer::Read(HWND box) {
     ++seen_.boxes;
-    seen_.caption = TextOf(box);
+    seen_.caption = WindowText(box);
     seen_.owner = GetWindow(box, GW_OWNER);
     seen_.onTop = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     seen_.text.clear();
@@ -70,7 +59,7 @@ void BoxAnswerer::Read(HWND box) {
         }
         const std::wstring kind = ClassOf(child);
         if (kind == L"Button" || kind == L"BUTTON") {
-            seen_.buttons.push_back(TextOf(child));
+            seen_.buttons.push_back(WindowText(child));
             if (GetDlgCtrlID(child) == IDOK) {
                 okButton_ = child;
             }
@@ -79,7 +68,7 @@ void BoxAnswerer::Read(HWND box) {
                 const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
                 seen_.stopIcon = icon != nullptr && icon == stop;
             } else {
-                seen_.text += TextOf(child);
+                seen_.text += WindowText(child);
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include "forms/announcement.h"
 #include "forms/main_window.h"
+#include "win32/WideText.h"
 
 #include "resources/maker.h"
 
@@ -26,14 +27,6 @@ namespace {
 namespace mw = forms::main_window;
 
 const std::wstring Title = L"Тиволан для Супер Лото ®";
-
-std::wstring Widen(const char* utf8) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8, -1, text.data(), length);
-    text.resize(text.size() - 1);
-    return text;
-}
 
 LOGFONTW FontOf(HWND control) {
     LOGFONTW font{};
@@ -102,7 +95,7 @@ TEST_F(MainWindow, EveryFieldStartsWithItsTextAndIsEditable) {
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(ClassOf(field), L"Edit");
         const bool firstColumn = name.starts_with("Edit") && std::stoi(name.substr(4)) % 6 == 1;
-        EXPECT_EQ(TextOf(field), firstColumn ? L" -" : L"-");
+        EXPECT_EQ(WindowText(field), firstColumn ? L" -" : L"-");
         EXPECT_EQ(GetWindowLongPtrW(field, GWL_STYLE) & ES_READONLY, 0);
         EXPECT_TRUE(IsWindowEnabled(field));
     }
@@ -125,7 +118,7 @@ TEST_F(MainWindow, IsAFixedWindowWithCloseAndMinimise) {
     const HWND window = form_->Handle();
     EXPECT_EQ(ClassOf(window), L"TForm1");
     EXPECT_EQ(FindWindowW(L"TForm1", nullptr), window);
-    EXPECT_EQ(TextOf(window), Title);
+    EXPECT_EQ(WindowText(window), Title);
     const auto style = GetWindowLongPtrW(window, GWL_STYLE);
     EXPECT_EQ(style & WS_THICKFRAME, 0) << "resizable";
     EXPECT_EQ(style & WS_MAXIMIZEBOX, 0);
@@ -170,7 +163,7 @@ TEST_F(MainWindow, StatusBarShowsTheNoticeAlongTheBottom) {
     EXPECT_TRUE(SendMessageW(status, SB_ISSIMPLE, 0, 0));
     wchar_t notice[256] = {};
     SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(notice));  // the simple panel
-    EXPECT_EQ(std::wstring(notice), Widen(maker::Notice));
+    EXPECT_EQ(std::wstring(notice), WideText(maker::Notice));
 }
 
 TEST_F(MainWindow, CentredOnItsScreenThenLeftWhereItWas) {
@@ -360,7 +353,7 @@ TEST_F(MainWindow, HeadingsStandOverTheirColumns) {
         SCOPED_TRACE(heading.name);
         const HWND label = Control(heading.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(TextOf(label), heading.text);
+        EXPECT_EQ(WindowText(label), heading.text);
         const RECT place = PlaceOf(label);
         EXPECT_EQ(place.left, AtDpi(heading.at.x));
         EXPECT_EQ(place.top, AtDpi(heading.at.y));
@@ -419,7 +412,7 @@ TEST_F(MainWindow, PictureButtonsSayMoreThanTheirNames) {
         const HWND button = Control(design->name);
         const std::wstring name = AccessibleNameOf(button);
         const std::wstring description = AccessibleDescriptionOf(button);
-        EXPECT_EQ(description, Widen(std::string(design->accessibleDescription).c_str()));
+        EXPECT_EQ(description, WideText(std::string(design->accessibleDescription).c_str()));
         EXPECT_EQ(description.find(name), std::wstring::npos) << "the name again";
     }
 }
@@ -746,7 +739,7 @@ TEST_P(ClickInAField, PlacesTheCaretWithoutSelecting) {
     const auto [start, end] = Selection(c.field);
     EXPECT_EQ(start, end) << "nothing selected";
     TypeText(c.typed);
-    EXPECT_EQ(TextOf(field), c.shown);
+    EXPECT_EQ(WindowText(field), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -999,7 +992,7 @@ std::vector<std::wstring> WhatShows(HWND window, const std::vector<HWND>& fields
                 s.lines.push_back(ClassOf(control) + L" " + std::to_wstring(place.left) + L"," +
                                   std::to_wstring(place.top) + L"," + std::to_wstring(place.right) +
                                   L"," + std::to_wstring(place.bottom) + L" " +
-                                  (field ? L"" : TextOf(control)));
+                                  (field ? L"" : WindowText(control)));
             }
             return TRUE;
         },
@@ -1050,7 +1043,7 @@ TEST_P(Announcement, TellsWhatTheCommandDidWithoutShowingIt) {
         const board::TBoard& board = form_->Board();
         const std::string expected = c.button == "BitBtn1" ? forms::GenerateAnnouncement(board)
                                                            : forms::OrderAnnouncement(board);
-        EXPECT_EQ(AccessibleNameOf(announcement), Widen(expected.c_str()));
+        EXPECT_EQ(AccessibleNameOf(announcement), WideText(expected.c_str()));
         const auto told = recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, announcement);
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].object, OBJID_CLIENT);
@@ -1093,7 +1086,7 @@ TEST_F(MainWindow, AnErrorIsToldByItsBoxAlone) {
         ProcessPendingMessages();
         ASSERT_EQ(answerer.seen().boxes, 1);
         EXPECT_TRUE(recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, Control("Announcement")).empty());
-        EXPECT_EQ(TextOf(Control("Announcement")), L"");
+        EXPECT_EQ(WindowText(Control("Announcement")), L"");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "win32/Unit1.h"
 #include "win32/Unit3.h"
+#include "win32/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@ RECT AtDpi(int left, int top, int width, int height);
 // A font's designed pixels at the density of the run: rounded down.
 int FontPixelsAtDpi(int designed);
 
-std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 // Where a control is in its window's client area.
 RECT PlaceOf(HWND control);
@@ -36,7 +36,7 @@ protected:
     void TearDown() override;
 
     HWND Control(std::string_view name) const { return form_->Control(name); }
-    std::wstring Text(std::string_view name) const { return TextOf(Control(name)); }
+    std::wstring Text(std::string_view name) const { return WindowText(Control(name)); }
 
     // All 76 fields by name, grid rows with their hit field, then value1 to value6.
     static std::vector<std::string> FieldNames();

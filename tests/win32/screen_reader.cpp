@@ -27,7 +27,7 @@ VARIANT Self() {
     return self;
 }
 
-template <class Getter> std::wstring TextOf(HWND control, Getter get) {
+template <class Getter> std::wstring WindowText(HWND control, Getter get) {
     IAccessible* const accessible = AccessibleOf(control);
     if (accessible == nullptr) {
         return None;
@@ -46,11 +46,11 @@ WinEventWatch* watching = nullptr;
 }  // namespace
 
 std::wstring AccessibleNameOf(HWND control) {
-    return TextOf(control, &IAccessible::get_accName);
+    return WindowText(control, &IAccessible::get_accName);
 }
 
 std::wstring AccessibleDescriptionOf(HWND control) {
-    return TextOf(control, &IAccessible::get_accDescription);
+    return WindowText(control, &IAccessible::get_accDescription);
 }
 
 long AccessibleRoleOf(HWND control) {
