@@ -1,18 +1,13 @@
 #include "win32/Announcement.h"
 
 #include "win32/AccessibleAnnotation.h"
+#include "win32/ChildControl.h"
 #include "win32/WideText.h"
-
-#include <stdexcept>
 
 void TAnnouncement::Create(HWND statusBar) {
     // Shown, though of no size: a hidden window's accessible object is marked
     // invisible, which readers may pass over with its events.
-    handle_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-                              0, 0, 0, statusBar, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (handle_ == nullptr) {
-        throw std::runtime_error("the status bar's announcement cannot be created");
-    }
+    handle_ = CreateChild(statusBar, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 0);
     MakePoliteLiveRegion(handle_);
 }
 

@@ -1,5 +1,6 @@
 #include "win32/NoticeBar.h"
 
+#include "win32/ChildControl.h"
 #include "win32/Dpi.h"
 #include "win32/WideText.h"
 
@@ -7,18 +8,12 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <string>
 
 void TNoticeBar::Create(HWND window) {
     // CCS_NORESIZE: the window places the bar itself, at its designed height,
     // instead of the bar taking its own from the font.
-    handle_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"",
-                              WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0, 0, 0,
-                              window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (handle_ == nullptr) {
-        throw std::runtime_error("the status bar cannot be created");
-    }
+    handle_ = CreateChild(window, STATUSCLASSNAMEW, L"", CCS_NORESIZE | CCS_NOPARENTALIGN, 0);
     SendMessageW(handle_, SB_SIMPLE, TRUE, 0);
     const std::wstring notice = WideText(forms::MakerNotice());
     SendMessageW(handle_, SB_SETTEXTW, SB_SIMPLEID | SBT_NOBORDERS,

@@ -1,6 +1,7 @@
 #include "win32/Unit1.h"
 
 #include "win32/AccessibleAnnotation.h"
+#include "win32/ChildControl.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/FirstPaintExit.h"
@@ -47,23 +48,6 @@ HMENU BuildMenu() {
     // One item without a submenu: choosing it is a command of its own.
     AppendMenuW(menu, MF_STRING, About1Id, WideText(mw::AboutMenuItem).c_str());
     return menu;
-}
-
-HWND CreateChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
-                 int id, const RECT& place) {
-    const HWND child = CreateWindowExW(
-        0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, place.left, place.top,
-        place.right - place.left, place.bottom - place.top, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (child == nullptr) {
-        throw std::runtime_error("a control of the main window cannot be created");
-    }
-    return child;
-}
-
-void Move(HWND control, const RECT& place) {
-    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // An owner-drawn button reports the second of two quick clicks as a double
@@ -254,13 +238,13 @@ void TForm1::AddToolTips() {
 void TForm1::PlaceControls() {
     for (const TField& field : fields_) {
         SetFont(field.handle, fieldFont_.Get());
-        Move(field.handle, FieldRect(field.field));
+        MoveChild(field.handle, FieldRect(field.field));
     }
-    Move(bitBtn1_, ScaledRect(mw::GenerateButton.place, dpi_));
-    Move(bitBtn2_, ScaledRect(mw::OrderButton.place, dpi_));
+    MoveChild(bitBtn1_, ScaledRect(mw::GenerateButton.place, dpi_));
+    MoveChild(bitBtn2_, ScaledRect(mw::OrderButton.place, dpi_));
     for (std::size_t i = 0; i < headings_.size(); ++i) {
         SetFont(headings_[i], headingFont_.Get());
-        Move(headings_[i], HeadingRect(i));
+        MoveChild(headings_[i], HeadingRect(i));
     }
     statusBar1_.Place(Scaled(mw::Client.width, dpi_), Scaled(mw::Client.height, dpi_),
                       Scaled(mw::StatusBarHeight, dpi_), dpi_);

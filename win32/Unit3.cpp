@@ -1,6 +1,7 @@
 #include "win32/Unit3.h"
 
 #include "win32/AccessibleAnnotation.h"
+#include "win32/ChildControl.h"
 #include "win32/Dpi.h"
 #include "win32/Fonts.h"
 #include "win32/MessageLoop.h"
@@ -11,8 +12,6 @@
 #include "forms/texts.h"
 
 #include <oleacc.h>
-
-#include <stdexcept>
 
 namespace aw = forms::about_window;
 
@@ -31,22 +30,6 @@ SIZE ClientSize(UINT dpi) {
 
 COLORREF Rgb(forms::Colour colour) {
     return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-}
-
-HWND CreateChild(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style,
-                 int id) {
-    const HWND child = CreateWindowExW(
-        0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (child == nullptr) {
-        throw std::runtime_error("a control of the About window cannot be created");
-    }
-    return child;
-}
-
-void Move(HWND control, const RECT& place) {
-    SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -132,14 +115,14 @@ void TForm3::CompleteForShowing() {
 void TForm3::PlaceControls() {
     // Drawn by the window, in the button's own font.
     SendMessageW(bitBtn1_, WM_SETFONT, reinterpret_cast<WPARAM>(okFont_.Get()), FALSE);
-    Move(bitBtn1_, ScaledRect(aw::OkButton.place, dpi_));
-    Move(image1_, ScaledRect(aw::Picture, dpi_));
+    MoveChild(bitBtn1_, ScaledRect(aw::OkButton.place, dpi_));
+    MoveChild(image1_, ScaledRect(aw::Picture, dpi_));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(lineFont_.Get()), FALSE);
         // Sized to its text.
         const SIZE text = TextSize(lineFont_.Get(), WideText(lines_[i].text));
         const forms::Point at = forms::Scaled(lines_[i].place, static_cast<int>(dpi_));
-        Move(labels_[i], {at.left, at.top, at.left + text.cx, at.top + text.cy});
+        MoveChild(labels_[i], {at.left, at.top, at.left + text.cx, at.top + text.cy});
     }
     const SIZE client = ClientSize(dpi_);
     statusBar1_.Place(client.cx, client.cy,
