@@ -250,12 +250,15 @@ void TForm1::PlaceControls() {
                       Scaled(mw::StatusBarHeight, dpi_), dpi_);
 }
 
-void TForm1::ChangeDpi(UINT dpi, const RECT& suggested) {
+SIZE TForm1::ClientSizeAt(UINT dpi) const {
+    return ClientSize(dpi);
+}
+
+void TForm1::ChangeDpi(UINT dpi) {
     dpi_ = dpi;
     CreateFonts();
     LoadPictures();
     PlaceControls();
-    MoveToDensity(suggested, ClientSize(dpi_), dpi_);
 }
 
 // --- messages ------------------------------------------------------------------
@@ -329,14 +332,6 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         return DefWindowProcW(Handle(), message, wParam, lParam);
-    case WM_GETDPISCALEDSIZE: {
-        const auto dpi = static_cast<UINT>(wParam);
-        *reinterpret_cast<SIZE*>(lParam) = OuterSize(Handle(), ClientSize(dpi), dpi);
-        return TRUE;
-    }
-    case WM_DPICHANGED:
-        ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_DESTROY:
         RemoveDialogKeyboard(Handle());
         // Closing the main window ends the program, the About window with it.

@@ -56,6 +56,8 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    SIZE ClientSizeAt(UINT dpi) const override;
+    void ChangeDpi(UINT dpi) override;
 
 private:
     struct TField {
@@ -78,7 +80,6 @@ private:
     void OrderTabStops();
     void AddToolTips();
     void PlaceControls();
-    void ChangeDpi(UINT dpi, const RECT& suggested);
 
     void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));
     void ShowBoard();

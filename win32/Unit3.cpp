@@ -129,12 +129,15 @@ void TForm3::PlaceControls() {
                       forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi_)), dpi_);
 }
 
-void TForm3::ChangeDpi(UINT dpi, const RECT& suggested) {
+SIZE TForm3::ClientSizeAt(UINT dpi) const {
+    return ClientSize(dpi);
+}
+
+void TForm3::ChangeDpi(UINT dpi) {
     dpi_ = dpi;
     if (completed_) {
         CompleteForShowing();
     }
-    MoveToDensity(suggested, ClientSize(dpi_), dpi_);
 }
 
 LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -180,14 +183,6 @@ LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return TRUE;
     }
-    case WM_GETDPISCALEDSIZE: {
-        const auto dpi = static_cast<UINT>(wParam);
-        *reinterpret_cast<SIZE*>(lParam) = OuterSize(Handle(), ClientSize(dpi), dpi);
-        return TRUE;
-    }
-    case WM_DPICHANGED:
-        ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
     case WM_DESTROY:
         RemoveDialogKeyboard(Handle());
         return 0;

@@ -41,12 +41,13 @@ public:
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    SIZE ClientSizeAt(UINT dpi) const override;
+    void ChangeDpi(UINT dpi) override;
 
 private:
     void BuildControls();
     void CompleteForShowing();
     void PlaceControls();
-    void ChangeDpi(UINT dpi, const RECT& suggested);
 
     UINT dpi_ = 96;
     std::array<forms::about_window::Line, 6> lines_;

@@ -75,10 +75,28 @@ void TWindow::SetIcons(UINT dpi) {
     }
 }
 
-void TWindow::MoveToDensity(const RECT& suggested, SIZE client, UINT dpi) {
+LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_GETDPISCALEDSIZE: {
+        const auto dpi = static_cast<UINT>(wParam);
+        *reinterpret_cast<SIZE*>(lParam) = OuterSize(handle_, ClientSizeAt(dpi), dpi);
+        return TRUE;
+    }
+    case WM_DPICHANGED: {
+        const UINT dpi = LOWORD(wParam);
+        ChangeDpi(dpi);
+        MoveToDensity(*reinterpret_cast<const RECT*>(lParam), dpi);
+        return 0;
+    }
+    default:
+        return OnMessage(message, wParam, lParam);
+    }
+}
+
+void TWindow::MoveToDensity(const RECT& suggested, UINT dpi) {
     SetWindowPos(handle_, nullptr, suggested.left, suggested.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetClientSize(handle_, client, dpi);
+    SetClientSize(handle_, ClientSizeAt(dpi), dpi);
     SetIcons(dpi);
     InvalidateRect(handle_, nullptr, TRUE);
 }
@@ -95,8 +113,7 @@ LRESULT CALLBACK TWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    const LRESULT result =
-        Guarded(window, [&] { return self->OnMessage(message, wParam, lParam); });
+    const LRESULT result = Guarded(window, [&] { return self->Dispatch(message, wParam, lParam); });
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->handle_ = nullptr;

@@ -26,17 +26,25 @@ protected:
                       DWORD style, HMENU menu);
     void DestroyHandle();
 
+    // Every message but the two of a change of screen density, which the
+    // window answers itself from the two functions below.
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    // The program's windows keep one client size at each density: this one.
+    virtual SIZE ClientSizeAt(UINT dpi) const = 0;
+    // Lays the contents out again for a screen of density `dpi`; the window
+    // then moves where the system suggests, at ClientSizeAt(dpi).
+    virtual void ChangeDpi(UINT dpi) = 0;
 
     // The program's icon in the title bar and on the task bar, sized for `dpi`.
     void SetIcons(UINT dpi);
 
-    // After the window's screen changed density to `dpi`: where the system
-    // suggests, with a client area of exactly `client`, its icons for the
-    // density, and all of it repainted.
-    void MoveToDensity(const RECT& suggested, SIZE client, UINT dpi);
-
 private:
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    // After ChangeDpi: where the system suggests, at the client size for
+    // `dpi`, with its icons for the density, and all of it repainted.
+    void MoveToDensity(const RECT& suggested, UINT dpi);
+
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept;
 

@@ -80,6 +80,8 @@ protected:
         }
         return DefWindowProcW(Handle(), message, wParam, lParam);
     }
+    SIZE ClientSizeAt(UINT /*dpi*/) const override { return {200, 100}; }
+    void ChangeDpi(UINT /*dpi*/) override {}
 };
 
 TEST(WindowProcedure, StopsEveryExceptionAndShowsIt) {
