@@ -4,14 +4,43 @@
 
 namespace {
 
-// A function of user32 that older systems lack: null there.
-template <class Function> Function* UserFunction(const char* name) {
-    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    if (user32 == nullptr) {
+// A function of a system DLL that older systems lack: null there.
+template <class Function> Function* DllFunction(HMODULE dll, const char* name) {
+    if (dll == nullptr) {
         return nullptr;
     }
     // Through void(*)(), the one function type any other may be cast from.
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)));
+}
+
+template <class Function> Function* UserFunction(const char* name) {
+    return DllFunction<Function>(GetModuleHandleW(L"user32.dll"), name);
+}
+
+// Windows 8.1's shell scaling library, from the system's own folder only; null
+// before Windows 8.1, where the density is the whole system's.
+HMODULE ShellScaling() {
+    static const HMODULE shcore =
+        LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    return shcore;
+}
+
+// The density of the screen the window is on, as Windows 8.1 tells it.
+UINT MonitorDpi(HWND window) {
+    using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);
+    const auto getDpiForMonitor =
+        DllFunction<GetDpiForMonitorFunction>(ShellScaling(), "GetDpiForMonitor");
+    if (getDpiForMonitor == nullptr) {
+        return 0;
+    }
+    constexpr int EffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+    UINT x = 0;
+    UINT y = 0;
+    const HMONITOR monitor = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    if (FAILED(getDpiForMonitor(monitor, EffectiveDpi, &x, &y))) {
+        return 0;
+    }
+    return y;
 }
 
 UINT SystemDpi() {
@@ -24,12 +53,15 @@ UINT SystemDpi() {
 }  // namespace
 
 UINT DpiOf(HWND window) {
-    static const auto getDpiForWindow = UserFunction<UINT WINAPI(HWND)>("GetDpiForWindow");
+    // Looked up on each call, which is rare: at a window's creation.
+    const auto getDpiForWindow = UserFunction<UINT WINAPI(HWND)>("GetDpiForWindow");
     if (getDpiForWindow != nullptr) {
-        const UINT dpi = getDpiForWindow(window);
-        if (dpi != 0) {
+        if (const UINT dpi = getDpiForWindow(window); dpi != 0) {
             return dpi;
         }
+    }
+    if (const UINT dpi = MonitorDpi(window); dpi != 0) {
+        return dpi;
     }
     return SystemDpi();
 }

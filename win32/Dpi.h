@@ -1,6 +1,8 @@
 // Dots per inch of a window, and the designed pixels scaled to them. Uses the
-// per-monitor functions of Windows 10 where the system has them and the
-// system-wide density elsewhere, so that older systems still start the program.
+// per-monitor functions of Windows 10 where the system has them, the screen's
+// density from Windows 8.1's shell scaling where that is the newest, and the
+// system-wide density on Windows 7, so that older systems still start the
+// program; the newer functions are looked up at run time, never imported.
 #pragma once
 
 #include "forms/geometry.h"

@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <stdexcept>
 #include <string>
 
 void TNoticeBar::Create(HWND window) {
@@ -20,13 +21,17 @@ void TNoticeBar::Create(HWND window) {
                  reinterpret_cast<LPARAM>(notice.c_str()));
 }
 
-void TNoticeBar::Place(int clientWidth, int clientHeight, int height, UINT dpi) {
-    if (dpi != fontDpi_) {
-        const NONCLIENTMETRICSW metrics = NonClientMetricsFor(dpi);
-        font_ = TFont(CreateFontIndirectW(&metrics.lfStatusFont));
-        fontDpi_ = dpi;
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+TFont TNoticeBar::FontFor(UINT dpi) {
+    const NONCLIENTMETRICSW metrics = NonClientMetricsFor(dpi);
+    TFont font(CreateFontIndirectW(&metrics.lfStatusFont));
+    if (font.Get() == nullptr) {
+        throw std::runtime_error("the status bar's font cannot be made");
     }
-    SetWindowPos(handle_, nullptr, 0, clientHeight - height, clientWidth, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return font;
+}
+
+void TNoticeBar::Place(const RECT& place, HFONT font) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(handle_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

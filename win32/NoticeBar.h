@@ -15,12 +15,13 @@ public:
     void Create(HWND window);
     HWND Handle() const { return handle_; }
 
-    // Along the bottom of a client area `clientWidth` × `clientHeight`,
-    // `height` high, in the status-bar font for `dpi`.
-    void Place(int clientWidth, int clientHeight, int height, UINT dpi);
+    // The system's status-bar font for a screen of `dpi`; throws if it cannot be made.
+    static TFont FontFor(UINT dpi);
+
+    // At `place` in the window's client area, in `font`, which the caller
+    // keeps while the bar uses it.
+    void Place(const RECT& place, HFONT font);
 
 private:
     HWND handle_ = nullptr;
-    TFont font_;
-    UINT fontDpi_ = 0;
 };

@@ -75,23 +75,20 @@ TForm1::TForm1(TForm3* about) : about_(about) {
 }
 
 void TForm1::Build() {
-    dpi_ = DpiOf(Handle());
-    CreateFonts();
-    LoadPictures();
-    BuildFields();  // the picture buttons right after the drawn fields
-    BuildHeadings();
+    TLook look = MakeLook(DpiOf(Handle()));
+    BuildFields(look);  // the picture buttons right after the drawn fields
+    BuildHeadings(look);
     statusBar1_.Create(Handle());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
     announcement_.Create(statusBar1_.Handle());
     named_.emplace_back("Announcement", announcement_.Handle());
     OrderTabStops();
     AddToolTips();
+    TakeLook(std::move(look));
 
-    statusBar1_.Place(Scaled(mw::Client.width, dpi_), Scaled(mw::Client.height, dpi_),
-                      Scaled(mw::StatusBarHeight, dpi_), dpi_);
-    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
+    SetClientSize(Handle(), ClientSize(look_.dpi), look_.dpi);
     CentreOnScreen(Handle());
-    SetIcons(dpi_);
+    SetIcons(look_.dpi);
     AddDialogKeyboard(Handle());
 
     // The first key typed replaces the "-" of value1.
@@ -121,31 +118,35 @@ HWND TForm1::Control(std::string_view name) const {
 
 // --- building ------------------------------------------------------------------
 
-void TForm1::CreateFonts() {
-    fieldFont_ = CreatePixelFont(mw::FieldFont, dpi_);
-    headingFont_ = CreatePixelFont(mw::WindowFont, dpi_);
-    fieldHeight_ = TextHeight(fieldFont_.Get()) + Scaled(mw::FieldPadding, dpi_);
+TForm1::TLook TForm1::MakeLook(UINT dpi) {
+    TLook look;
+    look.dpi = dpi;
+    look.fieldFont = CreatePixelFont(mw::FieldFont, dpi);
+    look.headingFont = CreatePixelFont(mw::WindowFont, dpi);
+    look.statusFont = TNoticeBar::FontFor(dpi);
+    look.fieldHeight = TextHeight(look.fieldFont.Get()) + Scaled(mw::FieldPadding, dpi);
+    for (std::size_t i = 0; i < mw::Headings.size(); ++i) {
+        look.headingSizes[i] =
+            TextSize(look.headingFont.Get(), WideText(mw::Text(mw::Headings[i])));
+    }
+    look.generatePicture =
+        TPicture::Load(mw::GenerateButton.picture, mw::GenerateButton.pictureSize, dpi);
+    look.orderPicture = TPicture::Load(mw::OrderButton.picture, mw::OrderButton.pictureSize, dpi);
+    return look;
 }
 
-void TForm1::LoadPictures() {
-    generatePicture_ =
-        TPicture::Load(mw::GenerateButton.picture, mw::GenerateButton.pictureSize, dpi_);
-    orderPicture_ = TPicture::Load(mw::OrderButton.picture, mw::OrderButton.pictureSize, dpi_);
+RECT TForm1::FieldRect(const mw::Field& field, const TLook& look) const {
+    const forms::Point at = forms::Scaled(mw::Place(field), static_cast<int>(look.dpi));
+    return {at.left, at.top, at.left + Scaled(mw::FieldWidth, look.dpi), at.top + look.fieldHeight};
 }
 
-RECT TForm1::FieldRect(const mw::Field& field) const {
-    const forms::Point at = forms::Scaled(mw::Place(field), static_cast<int>(dpi_));
-    return {at.left, at.top, at.left + Scaled(mw::FieldWidth, dpi_), at.top + fieldHeight_};
+RECT TForm1::HeadingRect(std::size_t index, const TLook& look) const {
+    const forms::Point at = forms::Scaled(mw::Headings.at(index).place, static_cast<int>(look.dpi));
+    return {at.left, at.top, at.left + look.headingSizes.at(index).cx,
+            at.top + Scaled(mw::HeadingHeight, look.dpi)};
 }
 
-RECT TForm1::HeadingRect(std::size_t index) const {
-    const mw::Heading& heading = mw::Headings.at(index);
-    const SIZE text = TextSize(headingFont_.Get(), WideText(mw::Text(heading)));
-    const forms::Point at = forms::Scaled(heading.place, static_cast<int>(dpi_));
-    return {at.left, at.top, at.left + text.cx, at.top + Scaled(mw::HeadingHeight, dpi_)};
-}
-
-void TForm1::BuildFields() {
+void TForm1::BuildFields(const TLook& look) {
     // Created in the table's order, drawn fields first and the buttons right
     // after them: the tab stops come first among the controls.
     const auto all = mw::Fields();
@@ -156,8 +157,7 @@ void TForm1::BuildFields() {
         made.shown = mw::Text(board_, field);
         const DWORD style = WS_BORDER | ES_AUTOHSCROLL | (mw::IsTabStop(field) ? WS_TABSTOP : 0);
         made.handle = CreateChild(Handle(), L"EDIT", WideText(made.shown), style,
-                                  FirstFieldId + static_cast<int>(i), FieldRect(field));
-        SetFont(made.handle, fieldFont_.Get());
+                                  FirstFieldId + static_cast<int>(i), FieldRect(field, look));
         // 0: as long as the system allows.
         SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
         SetWindowSubclass(made.handle, &TForm1::FieldProcedure, i,
@@ -168,17 +168,17 @@ void TForm1::BuildFields() {
         if (field.kind == mw::FieldKind::Drawn) {
             value_.at(static_cast<std::size_t>(field.column)) = made.handle;
             if (field.column + 1 == board::ColumnCount) {
-                bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id);
-                bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id);
+                bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id, look.dpi);
+                bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
             }
         }
     }
 }
 
-HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id) {
+HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id, UINT dpi) {
     // Owner-drawn: the picture's transparent parts show the button's face.
     const HWND button = CreateChild(Handle(), L"BUTTON", L"", WS_TABSTOP | BS_OWNERDRAW, id,
-                                    ScaledRect(design.place, dpi_));
+                                    ScaledRect(design.place, dpi));
     TrackMouseOver(button);
     // A picture without a caption: the accessible name and tool tip say what
     // it does, the description more.
@@ -188,12 +188,11 @@ HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id) {
     return button;
 }
 
-void TForm1::BuildHeadings() {
+void TForm1::BuildHeadings(const TLook& look) {
     for (std::size_t i = 0; i < mw::Headings.size(); ++i) {
         const mw::Heading& heading = mw::Headings[i];
         headings_[i] = CreateChild(Handle(), L"STATIC", WideText(mw::Text(heading)),
-                                   SS_LEFT | SS_NOPREFIX, -1, HeadingRect(i));
-        SetFont(headings_[i], headingFont_.Get());
+                                   SS_LEFT | SS_NOPREFIX, -1, HeadingRect(i, look));
         // Read without the rulers.
         SetAccessibleName(headings_[i], mw::AccessibleName(heading));
         named_.emplace_back(heading.name, headings_[i]);
@@ -235,19 +234,22 @@ void TForm1::AddToolTips() {
 
 // --- another screen density --------------------------------------------------
 
-void TForm1::PlaceControls() {
+void TForm1::TakeLook(TLook look) noexcept {
     for (const TField& field : fields_) {
-        SetFont(field.handle, fieldFont_.Get());
-        MoveChild(field.handle, FieldRect(field.field));
+        SetFont(field.handle, look.fieldFont.Get());
+        MoveChild(field.handle, FieldRect(field.field, look));
     }
-    MoveChild(bitBtn1_, ScaledRect(mw::GenerateButton.place, dpi_));
-    MoveChild(bitBtn2_, ScaledRect(mw::OrderButton.place, dpi_));
+    MoveChild(bitBtn1_, ScaledRect(mw::GenerateButton.place, look.dpi));
+    MoveChild(bitBtn2_, ScaledRect(mw::OrderButton.place, look.dpi));
     for (std::size_t i = 0; i < headings_.size(); ++i) {
-        SetFont(headings_[i], headingFont_.Get());
-        MoveChild(headings_[i], HeadingRect(i));
+        SetFont(headings_[i], look.headingFont.Get());
+        MoveChild(headings_[i], HeadingRect(i, look));
     }
-    statusBar1_.Place(Scaled(mw::Client.width, dpi_), Scaled(mw::Client.height, dpi_),
-                      Scaled(mw::StatusBarHeight, dpi_), dpi_);
+    const int height = Scaled(mw::StatusBarHeight, look.dpi);
+    const SIZE client = ClientSize(look.dpi);
+    statusBar1_.Place({0, client.cy - height, client.cx, client.cy}, look.statusFont.Get());
+    // The look the controls had goes only now, when none of them uses it.
+    std::swap(look_, look);
 }
 
 SIZE TForm1::ClientSizeAt(UINT dpi) const {
@@ -255,10 +257,9 @@ SIZE TForm1::ClientSizeAt(UINT dpi) const {
 }
 
 void TForm1::ChangeDpi(UINT dpi) {
-    dpi_ = dpi;
-    CreateFonts();
-    LoadPictures();
-    PlaceControls();
+    // Everything for the new density first: if any of it fails, the window
+    // stays as it was.
+    TakeLook(MakeLook(dpi));
 }
 
 // --- messages ------------------------------------------------------------------
@@ -311,9 +312,9 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem == bitBtn1_) {
-            DrawPictureButton(item, generatePicture_, nullptr);
+            DrawPictureButton(item, look_.generatePicture, nullptr);
         } else if (item.hwndItem == bitBtn2_) {
-            DrawPictureButton(item, orderPicture_, nullptr);
+            DrawPictureButton(item, look_.orderPicture, nullptr);
         }
         return TRUE;
     }

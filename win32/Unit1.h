@@ -66,20 +66,35 @@ private:
         std::string shown;  // the text in the control, as UTF-8
     };
 
+    // What the window draws with on a screen of one density: made whole
+    // before any control takes it, and kept until every control has the next.
+    struct TLook {
+        UINT dpi = 96;
+        TFont fieldFont;
+        TFont headingFont;
+        TFont statusFont;
+        int fieldHeight = 0;
+        std::array<SIZE, forms::main_window::Headings.size()> headingSizes{};
+        TPicture generatePicture;
+        TPicture orderPicture;
+    };
+
     static LRESULT CALLBACK FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR index, DWORD_PTR form) noexcept;
 
     void Build();
-    void CreateFonts();
-    void LoadPictures();
-    RECT FieldRect(const forms::main_window::Field& field) const;
-    RECT HeadingRect(std::size_t index) const;
-    void BuildFields();
-    HWND AddPictureButton(const forms::main_window::PictureButton& design, int id);
-    void BuildHeadings();
+    // Throws if any part cannot be made; changes nothing.
+    static TLook MakeLook(UINT dpi);
+    // Gives every control its font and place from `look`, then lets the
+    // previous look go; cannot fail.
+    void TakeLook(TLook look) noexcept;
+    RECT FieldRect(const forms::main_window::Field& field, const TLook& look) const;
+    RECT HeadingRect(std::size_t index, const TLook& look) const;
+    void BuildFields(const TLook& look);
+    HWND AddPictureButton(const forms::main_window::PictureButton& design, int id, UINT dpi);
+    void BuildHeadings(const TLook& look);
     void OrderTabStops();
     void AddToolTips();
-    void PlaceControls();
 
     void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));
     void ShowBoard();
@@ -94,7 +109,7 @@ private:
 
     board::TBoard board_;
     TForm3* about_;
-    UINT dpi_ = 96;
+    TLook look_;
 
     std::array<TField, forms::main_window::FieldCount> fields_{};
     std::array<HWND, board::ColumnCount> value_{};
@@ -106,12 +121,6 @@ private:
     TNoticeBar statusBar1_;
     TAnnouncement announcement_;
     std::vector<std::pair<std::string, HWND>> named_;
-
-    TFont fieldFont_;
-    TFont headingFont_;
-    int fieldHeight_ = 0;
-    TPicture generatePicture_;
-    TPicture orderPicture_;
 
     HWND focus_ = nullptr;  // where the keyboard goes back to when the window is activated
     bool writing_ = false;  // the window itself is writing the fields

@@ -46,22 +46,45 @@ TForm3::TForm3() : lines_(aw::Lines()) {
 }
 
 void TForm3::BuildControls() {
-    // The button first: it is the one control that takes the focus.
-    bitBtn1_ = CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
-                           WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id);
-    TrackMouseOver(bitBtn1_);
-    SetAccessibleDescription(bitBtn1_, aw::OkButton.accessibleDescription);
-    named_.emplace_back(aw::OkButton.name, bitBtn1_);
-    image1_ = CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id);
-    SetAccessibleName(image1_, aw::PictureAccessibleName);
-    named_.emplace_back(aw::PictureName, image1_);
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        labels_[i] =
-            CreateChild(Handle(), L"STATIC", WideText(lines_[i].text), SS_LEFT | SS_NOPREFIX, -1);
-        named_.emplace_back(lines_[i].name, labels_[i]);
+    std::vector<HWND> made;
+    made.reserve(lines_.size() + 3);
+    std::vector<std::pair<std::string, HWND>> named;
+    named.reserve(lines_.size() + 3);
+    const auto add = [&](std::string_view name, HWND control) {
+        made.push_back(control);
+        named.emplace_back(name, control);
+        return control;
+    };
+    try {
+        // The button first: it is the one control that takes the focus.
+        const HWND button =
+            add(aw::OkButton.name, CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
+                                               WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id));
+        TrackMouseOver(button);
+        SetAccessibleDescription(button, aw::OkButton.accessibleDescription);
+        const HWND image =
+            add(aw::PictureName, CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id));
+        SetAccessibleName(image, aw::PictureAccessibleName);
+        std::array<HWND, 6> labels{};
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            labels[i] =
+                add(lines_[i].name, CreateChild(Handle(), L"STATIC", WideText(lines_[i].text),
+                                                SS_LEFT | SS_NOPREFIX, -1));
+        }
+        // Last: nothing after it can fail.
+        statusBar1_.Create(Handle());
+        named.emplace_back(forms::StatusBarName, statusBar1_.Handle());
+
+        bitBtn1_ = button;
+        image1_ = image;
+        labels_ = labels;
+        named_ = std::move(named);
+    } catch (...) {
+        for (const HWND control : made) {
+            DestroyWindow(control);
+        }
+        throw;
     }
-    statusBar1_.Create(Handle());
-    named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
 }
 
 TForm3::~TForm3() {
@@ -102,31 +125,44 @@ void TForm3::CompleteForShowing() {
     if (bitBtn1_ == nullptr) {
         BuildControls();
     }
-    lineFont_ = CreatePixelFont(aw::LineFont, dpi_);
-    okFont_ = CreatePixelFont(aw::OkButton.font, dpi_);
-    okCaption_ = {WideText(aw::OkButton.caption), okFont_.Get(), Rgb(aw::Navy),
-                  forms::Scaled(aw::OkButton.pictureGap, static_cast<int>(dpi_))};
-    okPicture_ = TPicture::Load(aw::OkButton.picture, aw::OkButton.pictureSize, dpi_);
-    aboutPicture_ = TPicture::Load(aw::PictureFile, {aw::Picture.width, aw::Picture.height}, dpi_);
-    PlaceControls();
+    TakeLook(MakeLook(dpi_));
     completed_ = true;
 }
 
-void TForm3::PlaceControls() {
-    // Drawn by the window, in the button's own font.
-    SendMessageW(bitBtn1_, WM_SETFONT, reinterpret_cast<WPARAM>(okFont_.Get()), FALSE);
-    MoveChild(bitBtn1_, ScaledRect(aw::OkButton.place, dpi_));
-    MoveChild(image1_, ScaledRect(aw::Picture, dpi_));
+TForm3::TLook TForm3::MakeLook(UINT dpi) const {
+    TLook look;
+    look.dpi = dpi;
+    look.lineFont = CreatePixelFont(aw::LineFont, dpi);
+    look.okFont = CreatePixelFont(aw::OkButton.font, dpi);
+    look.statusFont = TNoticeBar::FontFor(dpi);
+    look.okCaption = {WideText(aw::OkButton.caption), look.okFont.Get(), Rgb(aw::Navy),
+                      forms::Scaled(aw::OkButton.pictureGap, static_cast<int>(dpi))};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(lineFont_.Get()), FALSE);
         // Sized to its text.
-        const SIZE text = TextSize(lineFont_.Get(), WideText(lines_[i].text));
-        const forms::Point at = forms::Scaled(lines_[i].place, static_cast<int>(dpi_));
+        look.lineSizes[i] = TextSize(look.lineFont.Get(), WideText(lines_[i].text));
+    }
+    look.okPicture = TPicture::Load(aw::OkButton.picture, aw::OkButton.pictureSize, dpi);
+    look.aboutPicture =
+        TPicture::Load(aw::PictureFile, {aw::Picture.width, aw::Picture.height}, dpi);
+    return look;
+}
+
+void TForm3::TakeLook(TLook look) noexcept {
+    // Drawn by the window, in the button's own font.
+    SendMessageW(bitBtn1_, WM_SETFONT, reinterpret_cast<WPARAM>(look.okFont.Get()), FALSE);
+    MoveChild(bitBtn1_, ScaledRect(aw::OkButton.place, look.dpi));
+    MoveChild(image1_, ScaledRect(aw::Picture, look.dpi));
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(look.lineFont.Get()), FALSE);
+        const forms::Point at = forms::Scaled(lines_[i].place, static_cast<int>(look.dpi));
+        const SIZE text = look.lineSizes[i];
         MoveChild(labels_[i], {at.left, at.top, at.left + text.cx, at.top + text.cy});
     }
-    const SIZE client = ClientSize(dpi_);
-    statusBar1_.Place(client.cx, client.cy,
-                      forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi_)), dpi_);
+    const SIZE client = ClientSize(look.dpi);
+    const int height = forms::Scaled(aw::StatusBarHeight, static_cast<int>(look.dpi));
+    statusBar1_.Place({0, client.cy - height, client.cx, client.cy}, look.statusFont.Get());
+    // The look the controls had goes only now, when none of them uses it.
+    std::swap(look_, look);
 }
 
 SIZE TForm3::ClientSizeAt(UINT dpi) const {
@@ -134,10 +170,12 @@ SIZE TForm3::ClientSizeAt(UINT dpi) const {
 }
 
 void TForm3::ChangeDpi(UINT dpi) {
-    dpi_ = dpi;
+    // Laid out anew only once it has been; until then, at its first showing.
+    // If the new look cannot be made, the window stays as it was.
     if (completed_) {
-        CompleteForShowing();
+        TakeLook(MakeLook(dpi));
     }
+    dpi_ = dpi;
 }
 
 LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -176,10 +214,10 @@ LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem == bitBtn1_) {
-            DrawPictureButton(item, okPicture_, &okCaption_);
+            DrawPictureButton(item, look_.okPicture, &look_.okCaption);
         } else if (item.hwndItem == image1_) {
             FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-            aboutPicture_.Draw(item.hDC, item.rcItem.left, item.rcItem.top);
+            look_.aboutPicture.Draw(item.hDC, item.rcItem.left, item.rcItem.top);
         }
         return TRUE;
     }

@@ -45,11 +45,29 @@ protected:
     void ChangeDpi(UINT dpi) override;
 
 private:
+    // What the window draws with on a screen of one density: made whole
+    // before any control takes it, and kept until every control has the next.
+    struct TLook {
+        UINT dpi = 96;
+        TFont lineFont;
+        TFont okFont;
+        TFont statusFont;
+        TButtonCaption okCaption;
+        std::array<SIZE, 6> lineSizes{};
+        TPicture okPicture;
+        TPicture aboutPicture;
+    };
+
+    // Every control, or none: if one cannot be made, those made are destroyed
+    // again and the exception goes on.
     void BuildControls();
     void CompleteForShowing();
-    void PlaceControls();
+    // Throws if any part cannot be made; changes nothing.
+    TLook MakeLook(UINT dpi) const;
+    // Gives every control its font and place from `look`, then lets the
+    // previous look go; cannot fail.
+    void TakeLook(TLook look) noexcept;
 
-    UINT dpi_ = 96;
     std::array<forms::about_window::Line, 6> lines_;
     HWND bitBtn1_ = nullptr;
     HWND image1_ = nullptr;
@@ -57,10 +75,7 @@ private:
     TNoticeBar statusBar1_;
     std::vector<std::pair<std::string, HWND>> named_;
 
-    TFont lineFont_;
-    TButtonCaption okCaption_;
-    TFont okFont_;
-    TPicture okPicture_;
-    TPicture aboutPicture_;
-    bool completed_ = false;  // fonts and pictures made, and placed on the screen
+    UINT dpi_ = 96;  // of the screen the window is on
+    TLook look_;
+    bool completed_ = false;  // controls made and laid out in look_
 };

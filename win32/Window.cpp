@@ -64,15 +64,19 @@ void TWindow::DestroyHandle() {
 
 void TWindow::SetIcons(UINT dpi) {
     const HINSTANCE program = GetModuleHandleW(nullptr);
-    const std::pair<WPARAM, int> icons[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
-    for (const auto& [which, metric] : icons) {
+    const std::pair<WPARAM, int> sizes[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
+    for (const auto& [which, metric] : sizes) {
         const int size = SystemMetricFor(metric, dpi);
-        // Shared: the system keeps one copy per size and frees them at exit.
-        const HANDLE icon = LoadImageW(program, L"IDI_ICON1", IMAGE_ICON, size, size, LR_SHARED);
-        if (icon != nullptr) {
-            SendMessageW(handle_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+        // Not shared: the system's shared copy of an icon keeps the size it
+        // was first loaded at, whatever size is asked for afterwards.
+        TIcon icon(static_cast<HICON>(
+            LoadImageW(program, L"IDI_ICON1", IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+        if (icon.Get() == nullptr) {
+            continue;
         }
-    }
+        SendMessageW(handle_, WM_SETICON, which, reinterpret_cast<LPARAM>(icon.Get()));
+        (which == ICON_BIG ? bigIcon_ : smallIcon_).swap(icon);
+    }  // the icon replaced goes here, no longer the window's
 }
 
 LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,8 @@
 // frames.
 #pragma once
 
+#include "win32/GdiObject.h"
+
 #include <windows.h>
 
 #include <string_view>
@@ -36,7 +38,9 @@ protected:
     // then moves where the system suggests, at ClientSizeAt(dpi).
     virtual void ChangeDpi(UINT dpi) = 0;
 
-    // The program's icon in the title bar and on the task bar, sized for `dpi`.
+    // The program's icon in the title bar and on the task bar, sized for `dpi`:
+    // the window's own copies, each destroyed once the window holds the next.
+    // Where one cannot be loaded, the window keeps the one it had.
     void SetIcons(UINT dpi);
 
 private:
@@ -49,6 +53,8 @@ private:
                                       LPARAM lParam) noexcept;
 
     HWND handle_ = nullptr;
+    TIcon bigIcon_;
+    TIcon smallIcon_;
 };
 
 // Runs `handle` for a message of `window`; an exception it lets out is shown

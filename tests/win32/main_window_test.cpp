@@ -432,34 +432,11 @@ TEST_F(MainWindow, PictureButtonsShowTheirPicturesWithTheirTransparency) {
 // At any density: each picture drawn at its designed size scaled, in the
 // middle of its button.
 TEST_F(MainWindow, PicturesScaleWithTheScreen) {
-    struct Button {
-        const char* name;
-        const wchar_t* picture;
-        SIZE button;
-        SIZE size;
-    };
-    const Button buttons[] = {{"BitBtn1", L"GENERATE", {54, 54}, {32, 28}},
-                              {"BitBtn2", L"ORDER", {55, 49}, {36, 34}}};
-    for (const Button& button : buttons) {
-        SCOPED_TRACE(button.name);
-        const Pixels shown = Shown(Control(button.name));
-        ASSERT_EQ(shown.width, AtDpi(button.button.cx));
-        const int left = (shown.width - AtDpi(button.size.cx)) / 2;
-        const int top = (shown.height - AtDpi(button.size.cy)) / 2;
-        // What the painting covers, at the screen's density.
-        const RECT painted = PaintedBounds(CompiledPicture(button.picture));
-        const RECT expected{left + AtDpi(painted.left), top + AtDpi(painted.top),
-                            left + AtDpi(painted.right), top + AtDpi(painted.bottom)};
-        // Searched clear of the button's edges and of a focus rectangle.
-        const int margin = AtDpi(5);
-        const RECT drawn = BoundsUnlikeTheFace(
-            shown, {margin, margin, shown.width - margin, shown.height - margin});
-        // A pixel either way: scaling blends the painting's edges.
-        EXPECT_NEAR(drawn.left, expected.left, 1);
-        EXPECT_NEAR(drawn.top, expected.top, 1);
-        EXPECT_NEAR(drawn.right, expected.right, 1);
-        EXPECT_NEAR(drawn.bottom, expected.bottom, 1);
-    }
+    const bool denser = ExpectedDpi > 96;  // drawn from the 2x painting
+    ExpectPictureCentred(Control("BitBtn1"), denser ? L"GENERATE_2X" : L"GENERATE", {32, 28},
+                         ExpectedDpi);
+    ExpectPictureCentred(Control("BitBtn2"), denser ? L"ORDER_2X" : L"ORDER", {36, 34},
+                         ExpectedDpi);
 }
 
 // --- the keyboard --------------------------------------------------------------

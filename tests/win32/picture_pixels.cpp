@@ -1,5 +1,7 @@
 #include "picture_pixels.h"
 
+#include "program_windows.h"
+
 #include <wincodec.h>
 
 #include <gtest/gtest.h>
@@ -142,4 +144,31 @@ RECT BoundsUnlikeTheFace(const Pixels& shown, const RECT& area) {
     return Bounds(
         shown, area, [](std::uint32_t pixel, std::uint32_t face) { return pixel != face; },
         shown.At(area.left, area.top));
+}
+
+void ExpectPictureCentred(HWND button, const wchar_t* name, SIZE designed, UINT dpi) {
+    SCOPED_TRACE(testing::Message() << "picture " << Utf8Text(name) << " at " << dpi << " dpi");
+    const Pixels shown = Shown(button);
+    const int left = (shown.width - AtDpi(designed.cx, dpi)) / 2;
+    const int top = (shown.height - AtDpi(designed.cy, dpi)) / 2;
+    // What the painting covers, scaled from its own size to the one shown.
+    const Pixels painting = CompiledPicture(name);
+    const RECT painted = PaintedBounds(painting);
+    const auto scaled = [&](int at, int shownSize, int paintedSize) {
+        return (at * shownSize * 2 + paintedSize) / (paintedSize * 2);
+    };
+    const int width = AtDpi(designed.cx, dpi);
+    const int height = AtDpi(designed.cy, dpi);
+    const RECT expected{left + scaled(painted.left, width, painting.width),
+                        top + scaled(painted.top, height, painting.height),
+                        left + scaled(painted.right, width, painting.width),
+                        top + scaled(painted.bottom, height, painting.height)};
+    // Searched clear of the button's edges and of a focus rectangle.
+    const int margin = AtDpi(5, dpi);
+    const RECT drawn =
+        BoundsUnlikeTheFace(shown, {margin, margin, shown.width - margin, shown.height - margin});
+    EXPECT_NEAR(drawn.left, expected.left, 1);
+    EXPECT_NEAR(drawn.top, expected.top, 1);
+    EXPECT_NEAR(drawn.right, expected.right, 1);
+    EXPECT_NEAR(drawn.bottom, expected.bottom, 1);
 }

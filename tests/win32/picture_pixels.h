@@ -29,6 +29,11 @@ Pixels Shown(HWND control);
 // on rounding and are not compared.
 void ExpectPictureAt(const Pixels& shown, const Pixels& picture, POINT at);
 
+// The picture `name` (a compiled-in resource, "GENERATE"), designed at
+// `designed` pixels, shown in the middle of `button` at the scale of `dpi`:
+// what its painting covers, a pixel either way, as scaling blends its edges.
+void ExpectPictureCentred(HWND button, const wchar_t* name, SIZE designed, UINT dpi);
+
 // The smallest rectangle holding every pixel of `picture` that is not fully
 // transparent.
 RECT PaintedBounds(const Pixels& picture);
