@@ -13,6 +13,11 @@ inline constexpr std::string_view Caption = "Про Програму ...";
 // The client area, the status bar included.
 inline constexpr Size Client{655, 322};
 inline constexpr int StatusBarHeight = 19;
+// Fixed in size, on top of every ordinary window, with no system menu and so
+// no buttons in its title bar.
+inline constexpr WindowFrame Frame{false, false, true};
+// Read by screen readers as a dialog, which they read out as it opens.
+inline constexpr bool ReadAsDialog = true;
 
 inline constexpr Colour Green = 0x008000;
 inline constexpr Colour Navy = 0x000080;

@@ -35,4 +35,12 @@ struct Font {
 // 0xRRGGBB.
 using Colour = std::uint32_t;
 
+// What a window's title bar offers. Every window of the program keeps its size:
+// none is resizable or maximised.
+struct WindowFrame {
+    bool systemMenu = false;  // and with it the close button
+    bool minimiseButton = false;
+    bool stayOnTop = false;
+};
+
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/main_window.h"
 
+#include "forms/scaling.h"
+
 #include <string>
 #include <utility>
 
@@ -26,6 +28,23 @@ std::array<Field, FieldCount> Fields() {
         fields[next++] = {FieldKind::Hit, r, 0};
     }
     return fields;
+}
+
+std::array<Control, FieldCount + 2> CreationOrder() {
+    std::array<Control, FieldCount + 2> order{};
+    std::size_t next = 0;
+    for (const Field field : Fields()) {
+        order[next++].field = field;
+        if (field == Field{FieldKind::Drawn, 0, board::ColumnCount - 1}) {
+            order[next++].button = &OrderButton;
+            order[next++].button = &GenerateButton;
+        }
+    }
+    return order;
+}
+
+int FieldHeight(int textHeight, int dpi) {
+    return textHeight + Scaled(FieldPadding, dpi);
 }
 
 std::size_t FieldIndex(Field field) {

@@ -18,6 +18,8 @@ namespace forms::main_window {
 // The client area, the status bar included.
 inline constexpr Size Client{520, 621};
 inline constexpr int StatusBarHeight = 19;
+// Fixed in size; closed and minimised from the title bar.
+inline constexpr WindowFrame Frame{true, true, false};
 
 inline constexpr Font WindowFont{"MS Sans Serif", 11, false};
 inline constexpr std::string_view AboutMenuItem = "Про програму ...";
@@ -29,6 +31,9 @@ inline constexpr Font FieldFont{"Comic Sans MS", 24, true};
 inline constexpr int FieldWidth = 35;
 // A field is as high as its font's text plus this.
 inline constexpr int FieldPadding = 6;
+// The height of a field whose font's text is `textHeight` pixels high on a
+// screen of `dpi`.
+int FieldHeight(int textHeight, int dpi);
 // The drawn fields take two characters; the others any number.
 inline constexpr int DrawnMaxLength = 2;
 
@@ -124,6 +129,20 @@ inline constexpr PictureButton OrderButton{"BitBtn2",
 // Set on the Generate button though it shows no caption.
 inline constexpr Font GenerateButtonFont{"Comic Sans MS", 16, false};
 
+// --- the order of creation ---------------------------------------------------
+
+// A field of the board or a picture button.
+struct Control {
+    std::optional<Field> field;
+    const PictureButton* button = nullptr;
+};
+
+// Every field and both picture buttons in the order a front end creates them:
+// the drawn fields, Order and Generate as Tab visits them, then the grid row
+// by row, each row's hit field after it. The tab stops come first wherever a
+// platform falls back on the order of creation.
+std::array<Control, FieldCount + 2> CreationOrder();
+
 // --- the keyboard ------------------------------------------------------------
 
 // Where the keyboard is when the window first opens, its whole text selected so
@@ -137,6 +156,13 @@ inline constexpr std::array<std::string_view, 8> TabOrder = {
 // has its whole text selected.
 inline constexpr std::array<std::string_view, board::ColumnCount> EnterMovesTo = {
     "value2", "value3", "value4", "value5", "value6", "BitBtn2"};
+
+// The handlers of a key typed in value1 ... value6, by column: every front
+// end's main window has them under these names.
+template <class Form, class Key>
+inline constexpr std::array<void (Form::*)(Key), board::ColumnCount> KeyPressHandlers = {
+    &Form::value1KeyPress, &Form::value2KeyPress, &Form::value3KeyPress,
+    &Form::value4KeyPress, &Form::value5KeyPress, &Form::value6KeyPress};
 
 // The arrow keys walk the board, which Tab leaves to the drawn fields and the
 // buttons: Up and Down go to the field above or below in the same column, the

@@ -6,9 +6,13 @@
 
 namespace forms {
 
-std::array<int, LargestPaintedScale> PictureScalesFor(int dpi) {
+int PaintedScaleFor(int dpi) {
     // The smallest scale whose pixels are at least as many as the screen's.
-    const int covering = std::clamp((dpi + DesignedDpi - 1) / DesignedDpi, 1, LargestPaintedScale);
+    return std::clamp((dpi + DesignedDpi - 1) / DesignedDpi, 1, LargestPaintedScale);
+}
+
+std::array<int, LargestPaintedScale> PictureScalesFor(int dpi) {
+    const int covering = PaintedScaleFor(dpi);
     std::array<int, LargestPaintedScale> scales{};
     std::size_t next = 0;
     for (int scale = covering; scale <= LargestPaintedScale; ++scale) {

@@ -12,8 +12,13 @@ namespace forms {
 
 inline constexpr int LargestPaintedScale = 3;
 
-// The painted scales to try at `dpi`, best first: the smallest that covers
-// dpi / 96, then the larger ones, then the smaller ones from the largest down.
+// The painted scale a screen of `dpi` draws from: the smallest that covers
+// dpi / 96, scaled down to the screen where it is larger.
+int PaintedScaleFor(int dpi);
+
+// The painted scales to try at `dpi`, where a painting may be missing, best
+// first: PaintedScaleFor(dpi), then the larger ones, then the smaller ones from
+// the largest down.
 std::array<int, LargestPaintedScale> PictureScalesFor(int dpi);
 
 // "generate" at scale 1, "generate@2x" at scale 2, ...

@@ -18,6 +18,10 @@ Point CentredIn(Size window, Rect area) {
             CentredStart(area.top, area.height, window.height)};
 }
 
+Rect AlongTheBottom(Size client, int height) {
+    return {0, client.height - height, client.width, height};
+}
+
 PictureAndCaption CentredTogether(Rect button, Size picture, Size caption, int gap) {
     const int left = CentredStart(button.left, button.width, picture.width + gap + caption.width);
     return {{left, CentredStart(button.top, button.height, picture.height)},

@@ -9,6 +9,9 @@ namespace forms {
 // without its task bars); a window larger than the area keeps to its top-left.
 Point CentredIn(Size window, Rect area);
 
+// A status bar `height` high along the bottom of a client area, full width.
+Rect AlongTheBottom(Size client, int height);
+
 // A picture left of a caption, `gap` pixels apart, the two centred together in
 // `button` and each centred vertically.
 struct PictureAndCaption {

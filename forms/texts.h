@@ -13,5 +13,8 @@ inline constexpr std::string_view ApplicationTitle = "Тиволан для Су
 std::string_view MakerNotice();
 // The name of the status bar of either window.
 inline constexpr std::string_view StatusBarName = "StatusBar1";
+// The name of the main window's announcement of a command's outcome to screen
+// readers (see forms/announcement.h).
+inline constexpr std::string_view AnnouncementName = "Announcement";
 
 }  // namespace forms

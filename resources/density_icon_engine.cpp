@@ -3,6 +3,8 @@
 #include "resources/painted_icon_engine.h"
 #include "resources/picture.h"
 
+#include "forms/scaling.h"
+
 #include <QImageReader>
 
 namespace resources {
@@ -11,7 +13,8 @@ namespace {
 
 class DensityIconEngine : public PaintedIconEngine {
 public:
-    explicit DensityIconEngine(const std::array<QString, 3>& paths) : paths_(paths) {
+    explicit DensityIconEngine(const std::array<QString, forms::LargestPaintedScale>& paths)
+        : paths_(paths) {
         // The header alone: a screen of one ratio never needs the others.
         QImageReader reader(paths[0], "png");
         reader.setAutoDetectImageFormat(false);
@@ -29,7 +32,7 @@ public:
     // `size` is in device pixels, as Qt 6.4 asks for it.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        const int density = scale <= 1 ? 1 : scale <= 2 ? 2 : 3;
+        const int density = forms::PaintedScaleFor(qRound(scale * forms::DesignedDpi));
         Read(density);
         QPixmap picture = pictures_.pixmap(size_ * density, 1, mode, state);
         const QSize wanted = (size_ * scale).boundedTo(size);
@@ -54,15 +57,15 @@ private:
         }
     }
 
-    std::array<QString, 3> paths_;
-    std::array<bool, 3> read_{};
+    std::array<QString, forms::LargestPaintedScale> paths_;
+    std::array<bool, forms::LargestPaintedScale> read_{};
     QIcon pictures_;
     QSize size_;
 };
 
 }  // namespace
 
-QIcon DensityIcon(const std::array<QString, 3>& paths) {
+QIcon DensityIcon(const std::array<QString, forms::LargestPaintedScale>& paths) {
     return QIcon(new DensityIconEngine(paths));
 }
 

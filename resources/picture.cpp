@@ -12,18 +12,15 @@ QPixmap ReadPng(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-QString DensityPath(const char* path, int density) {
-    QString name = QString::fromUtf8(path);
-    if (density != 1) {
-        name.insert(name.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(density));
-    }
-    return name;
+QString PicturePath(std::string_view name, int scale) {
+    return QStringLiteral(":/pictures/") +
+           QString::fromStdString(forms::PaintedPictureName(name, scale)) + QStringLiteral(".png");
 }
 
-QIcon LoadPicture(const char* path) {
-    std::array<QString, PictureDensities.size()> paths;
+QIcon LoadPicture(std::string_view name) {
+    std::array<QString, forms::LargestPaintedScale> paths;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        paths[i] = DensityPath(path, PictureDensities[i]);
+        paths[i] = PicturePath(name, static_cast<int>(i) + 1);
     }
     return DensityIcon(paths);
 }

@@ -1,5 +1,9 @@
 #include "ui/Announcement.h"
 
+#include "ui/QtText.h"
+
+#include "forms/texts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -26,7 +30,7 @@ void Notify(QObject* object, QAccessible::Event type) {
 TAnnouncement::TAnnouncement(QWidget* statusBar) : QWidget(statusBar) {
     static const bool roleKnown = (QAccessible::installFactory(NotificationRole), true);
     Q_UNUSED(roleKnown);
-    setObjectName(QStringLiteral("Announcement"));
+    setObjectName(QtText(forms::AnnouncementName));
     text_ = new QLabel(this);
     text_->setTextFormat(Qt::PlainText);
     // Explicitly hidden, so that showing the window does not show it.

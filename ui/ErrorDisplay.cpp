@@ -26,12 +26,12 @@ QWidget* ShownStayOnTopWindow() {
 
 }  // namespace
 
-void ShowError(QWidget* parent, const std::exception& error) {
+void ShowError(QWidget* parent, std::string_view message) {
     // While such a window is shown the box belongs to it and stays on top
     // itself, so it shows above it.
     QWidget* onTop = ShownStayOnTopWindow();
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(forms::ErrorText(error.what())), QMessageBox::Ok,
+                    QString::fromStdString(forms::ErrorText(message)), QMessageBox::Ok,
                     onTop != nullptr ? onTop : parent);
     // The message quotes what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);

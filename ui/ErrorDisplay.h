@@ -1,10 +1,10 @@
 // The one place where the program shows an error to the user.
 #pragma once
 
-#include <exception>
+#include <string_view>
 
 class QWidget;
 
 // A modal box with the application title, the critical icon, one OK button and
-// the error's message. Returns when the user has closed it.
-void ShowError(QWidget* parent, const std::exception& error);
+// the error's message (UTF-8). Returns when the user has closed it.
+void ShowError(QWidget* parent, std::string_view message);

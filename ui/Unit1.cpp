@@ -9,12 +9,13 @@
 #include "ui/QtText.h"
 #include "ui/QuietFieldUpdates.h"
 #include "ui/Unit3.h"
+#include "ui/WindowFrame.h"
 
-#include "forms/announcement.h"
 #include "forms/main_window.h"
+#include "forms/placement.h"
+#include "forms/scaling.h"
 
 #include "resources/picture.h"
-#include "resources/picture_paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,10 +47,7 @@ QSize QtSize(const forms::Size& size) {
 }  // namespace
 
 TForm1::TForm1(TForm3* about, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      about_(about) {
+    : QMainWindow(parent, WindowFlagsOf(mw::Frame)), about_(about) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
     setFont(PixelFont(mw::WindowFont));
@@ -58,22 +56,26 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     setPalette(palette);
 
     client_ = new QWidget(this);
-    client_->setFixedSize(mw::Client.width, mw::Client.height - mw::StatusBarHeight);
+    // Above the status bar.
+    client_->setFixedSize(mw::Client.width,
+                          forms::AlongTheBottom(mw::Client, mw::StatusBarHeight).top);
     setCentralWidget(client_);
 
     fieldFont_ = PixelFont(mw::FieldFont);
-    fieldHeight_ = QFontMetrics(fieldFont_).height() + mw::FieldPadding;
+    fieldHeight_ = mw::FieldHeight(QFontMetrics(fieldFont_).height(), forms::DesignedDpi);
 
-    // Created in the table's order, drawn fields first, and the buttons right
-    // after them, so that the tab stops come first wherever Qt falls back on
-    // the order of creation.
-    for (const mw::Field field : mw::Fields()) {
-        QLineEdit* edit = AddField(field);
-        if (field.kind == mw::FieldKind::Drawn) {
-            value_.at(field.column) = edit;
-            if (field.column + 1 == board::ColumnCount) {
-                BuildButtons();
-            }
+    // In the order forms gives, so that the tab stops come first wherever Qt
+    // falls back on the order of creation.
+    for (const mw::Control& control : mw::CreationOrder()) {
+        if (control.button == &mw::OrderButton) {
+            bitBtn2_ = AddPictureButton(mw::OrderButton);
+            connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+        } else if (control.button == &mw::GenerateButton) {
+            bitBtn1_ = AddPictureButton(mw::GenerateButton);
+            bitBtn1_->setFont(PixelFont(mw::GenerateButtonFont));
+            connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+        } else {
+            AddField(*control.field);
         }
     }
     BuildLabels();
@@ -83,14 +85,11 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     // Fixed size: whatever the menu bar's height, the window is exactly its parts.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The first keyboard entry replaces the "-" of value1.
-    auto* start =
-        client_->findChild<QLineEdit*>(QtText(mw::StartFocus), Qt::FindDirectChildrenOnly);
-    start->setFocus(Qt::OtherFocusReason);
-    start->selectAll();
+    // As if reached from the keyboard, so that the first key typed replaces its text.
+    MoveFocusTo(client_->findChild<QLineEdit*>(QtText(mw::StartFocus), Qt::FindDirectChildrenOnly));
 }
 
-QLineEdit* TForm1::AddField(mw::Field field) {
+void TForm1::AddField(mw::Field field) {
     std::string& text = mw::Text(board_, field);
     auto* edit = new QLineEdit(client_);
     edit->setObjectName(QString::fromStdString(mw::Name(field)));
@@ -111,15 +110,18 @@ QLineEdit* TForm1::AddField(mw::Field field) {
     connect(edit, &QLineEdit::textChanged, this,
             [&text](const QString& value) { text = value.toStdString(); });
     edit->installEventFilter(this);  // the keys that move the focus
-    bindings_.at(bound_++) = Binding{edit, &text, field};
-    return edit;
+    // Kept in the order of mw::Fields(), by which the arrow walk finds them.
+    bindings_.at(mw::FieldIndex(field)) = Binding{edit, &text, field};
+    if (field.kind == mw::FieldKind::Drawn) {
+        value_.at(field.column) = edit;
+    }
 }
 
-QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design, const char* picture) {
+QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design) {
     auto* button = new QPushButton(client_);
     button->setObjectName(QtText(design.name));
     button->setGeometry(QtRect(design.place));
-    button->setIcon(resources::LoadPicture(picture));
+    button->setIcon(resources::LoadPicture(design.picture));
     button->setIconSize(QtSize(design.pictureSize));
     // autoDefault makes Enter press a focused button outside dialogs too; a main
     // window has no default button, so Enter in a field presses none.
@@ -132,15 +134,6 @@ QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design, const cha
     button->setToolTip(name);
     button->setAccessibleDescription(QtText(design.accessibleDescription));
     return button;
-}
-
-void TForm1::BuildButtons() {
-    bitBtn2_ = AddPictureButton(mw::OrderButton, resources::OrderPicture);
-    connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-
-    bitBtn1_ = AddPictureButton(mw::GenerateButton, resources::GeneratePicture);
-    bitBtn1_->setFont(PixelFont(mw::GenerateButtonFont));
-    connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 }
 
 void TForm1::BuildLabels() {
@@ -196,13 +189,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 return true;  // the field it left does not move its caret too
             }
         }
-        using Handler = void (TForm1::*)(QKeyEvent*);
-        static constexpr std::array<Handler, board::ColumnCount> handlers = {
-            &TForm1::value1KeyPress, &TForm1::value2KeyPress, &TForm1::value3KeyPress,
-            &TForm1::value4KeyPress, &TForm1::value5KeyPress, &TForm1::value6KeyPress};
-        for (int c = 0; c < board::ColumnCount; ++c) {
+        for (std::size_t c = 0; c < value_.size(); ++c) {
             if (watched == value_[c]) {
-                (this->*handlers[c])(static_cast<QKeyEvent*>(event));
+                (this->*mw::KeyPressHandlers<TForm1, QKeyEvent*>[c])(
+                    static_cast<QKeyEvent*>(event));
             }
         }
     }
@@ -286,38 +276,30 @@ void TForm1::value6KeyPress(QKeyEvent* event) {
 }
 
 void TForm1::BitBtn1Click() {
-    RunCommand(&board::GenerateBoard, &forms::GenerateAnnouncement);
+    forms::RunCommand(forms::Command::Generate, board_, *this);
 }
 
 void TForm1::BitBtn2Click() {
-    RunCommand(&board::OrderDrawn, &forms::OrderAnnouncement);
+    forms::RunCommand(forms::Command::Order, board_, *this);
 }
 
 void TForm1::About1Click() {
+    // No exception may unwind through Qt's frames: this is where they stop.
     try {
         if (about_ != nullptr) {
             about_->showAbout();
         }
     } catch (const std::exception& error) {
-        ShowError(this, error);
+        ::ShowError(this, error.what());
     }
 }
 
-void TForm1::RunCommand(void (*command)(board::TBoard&),
-                        std::string (*outcome)(const board::TBoard&)) {
-    // No exception may unwind through Qt's frames: this is where they stop.
-    // What the command wrote before it failed stays, and is shown; the error
-    // box speaks for itself.
-    try {
-        command(board_);
-    } catch (const std::exception& error) {
-        ShowBoard();
-        ShowError(this, error);
-        return;
-    }
-    ShowBoard();
-    // After the fields, so that whoever reads them on hearing this finds them new.
-    announcement_->Announce(QString::fromStdString(outcome(board_)));
+void TForm1::ShowError(std::string_view message) {
+    ::ShowError(this, message);
+}
+
+void TForm1::Announce(std::string_view text) {
+    announcement_->Announce(QtText(text));
 }
 
 void TForm1::ShowBoard() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "forms/command.h"
 #include "forms/main_window.h"
 
 #include <QFont>
@@ -18,7 +19,7 @@ class QPushButton;
 class TAnnouncement;
 class TForm3;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private forms::CommandDisplay {
     Q_OBJECT
 
 public:
@@ -54,17 +55,16 @@ private:
         forms::main_window::Field place;
     };
 
-    QLineEdit* AddField(forms::main_window::Field field);
+    void AddField(forms::main_window::Field field);
     void BuildLabels();
-    QPushButton* AddPictureButton(const forms::main_window::PictureButton& design,
-                                  const char* picture);
-    void BuildButtons();
+    QPushButton* AddPictureButton(const forms::main_window::PictureButton& design);
     void BuildMenuAndStatusBar();
     void SetTabOrder();
 
-    // Runs the command, shows the board and tells screen readers the outcome.
-    void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));
-    void ShowBoard();
+    // How a command's outcome is shown.
+    void ShowBoard() override;
+    void ShowError(std::string_view message) override;
+    void Announce(std::string_view text) override;
     void EnterMovesFocus(const QKeyEvent* event, QWidget* next);
     bool ArrowMovesFocus(const Binding& from, const QKeyEvent* event);
     static void MoveFocusTo(QWidget* next);
@@ -75,7 +75,6 @@ private:
     QFont fieldFont_;
     int fieldHeight_ = 0;
     std::array<Binding, forms::main_window::FieldCount> bindings_{};
-    std::size_t bound_ = 0;
     std::array<QLineEdit*, board::ColumnCount> value_{};
     std::array<QWidget*, board::ColumnCount> enterMovesTo_{};
     QPushButton* bitBtn1_ = nullptr;

@@ -4,11 +4,12 @@
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
 #include "ui/QtText.h"
+#include "ui/WindowFrame.h"
 
 #include "forms/about_window.h"
+#include "forms/placement.h"
 
 #include "resources/picture.h"
-#include "resources/picture_paths.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,7 +36,7 @@ QPalette Foreground(QPalette::ColorRole role, forms::Colour colour) {
 // Read as a dialog, not as the filler Qt makes of a plain widget, so that a
 // screen reader announces the window, its caption and its texts as it opens.
 QAccessibleInterface* DialogRole(const QString& /*className*/, QObject* object) {
-    if (auto* form = qobject_cast<TForm3*>(object)) {
+    if (auto* form = qobject_cast<TForm3*>(object); form != nullptr && aw::ReadAsDialog) {
         return new QAccessibleWidget(form, QAccessible::Dialog);
     }
     return nullptr;
@@ -43,9 +44,7 @@ QAccessibleInterface* DialogRole(const QString& /*className*/, QObject* object) 
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint) {
+TForm3::TForm3(QWidget* parent) : QWidget(parent, WindowFlagsOf(aw::Frame)) {
     // Before anything that a screen reader could ask about.
     static const bool roleKnown = (QAccessible::installFactory(DialogRole), true);
     Q_UNUSED(roleKnown);
@@ -101,7 +100,7 @@ void TForm3::BuildButton() {
                           design.place.height);
     bitBtn1_->setFont(PixelFont(design.font));
     bitBtn1_->setPalette(Foreground(QPalette::ButtonText, aw::Navy));
-    bitBtn1_->setIcon(resources::LoadPicture(resources::OkPicture));
+    bitBtn1_->setIcon(resources::LoadPicture(design.picture));
     bitBtn1_->setIconSize(QSize(design.pictureSize.width, design.pictureSize.height));
     // Outside a dialog only an autoDefault button answers Enter; Space works anyway.
     bitBtn1_->setAutoDefault(true);
@@ -111,8 +110,8 @@ void TForm3::BuildButton() {
 
 void TForm3::BuildStatusBar() {
     QStatusBar* status = NewNoticeStatusBar(this, aw::StatusBarHeight);
-    status->setGeometry(0, aw::Client.height - aw::StatusBarHeight, aw::Client.width,
-                        aw::StatusBarHeight);
+    const forms::Rect place = forms::AlongTheBottom(aw::Client, aw::StatusBarHeight);
+    status->setGeometry(place.left, place.top, place.width, place.height);
 }
 
 void TForm3::CompleteForShowing() {
@@ -120,7 +119,7 @@ void TForm3::CompleteForShowing() {
     // work for the first showing, not for the program's start, when this window
     // is built hidden.
     image1_->setPixmap(
-        resources::LoadPicture(resources::AboutPicture)
+        resources::LoadPicture(aw::PictureFile)
             .pixmap(QSize(aw::Picture.width, aw::Picture.height), devicePixelRatio()));
     for (QLabel* label : labels_) {
         label->resize(label->sizeHint());

@@ -4,6 +4,7 @@
 #include "win32/Dpi.h"
 #include "win32/WideText.h"
 
+#include "forms/placement.h"
 #include "forms/texts.h"
 
 #include <commctrl.h>
@@ -30,8 +31,9 @@ TFont TNoticeBar::FontFor(UINT dpi) {
     return font;
 }
 
-void TNoticeBar::Place(const RECT& place, HFONT font) {
+void TNoticeBar::Place(SIZE client, int height, HFONT font) {
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowPos(handle_, nullptr, place.left, place.top, place.right - place.left,
-                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const forms::Rect place = forms::AlongTheBottom({client.cx, client.cy}, height);
+    SetWindowPos(handle_, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -18,9 +18,9 @@ public:
     // The system's status-bar font for a screen of `dpi`; throws if it cannot be made.
     static TFont FontFor(UINT dpi);
 
-    // At `place` in the window's client area, in `font`, which the caller
-    // keeps while the bar uses it.
-    void Place(const RECT& place, HFONT font);
+    // Along the bottom of a client area of size `client`, `height` high, in
+    // `font`, which the caller keeps while the bar uses it.
+    void Place(SIZE client, int height, HFONT font);
 
 private:
     HWND handle_ = nullptr;

@@ -12,7 +12,7 @@
 #include "win32/WideText.h"
 #include "win32/WindowPlacement.h"
 
-#include "forms/announcement.h"
+#include "forms/command.h"
 #include "forms/scaling.h"
 #include "forms/texts.h"
 
@@ -28,9 +28,6 @@ constexpr int FirstFieldId = 1000;
 constexpr int BitBtn1Id = 2001;
 constexpr int BitBtn2Id = 2002;
 constexpr int About1Id = 3001;
-
-// Single border, not resizable, no maximise button.
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 int Scaled(int designed, UINT dpi) {
     return forms::Scaled(designed, static_cast<int>(dpi));
@@ -63,7 +60,7 @@ void SetFont(HWND control, HFONT font) {
 }  // namespace
 
 TForm1::TForm1(TForm3* about) : about_(about) {
-    CreateHandle(ClassName, forms::ApplicationTitle, 0, Style, BuildMenu());
+    CreateHandle(ClassName, forms::ApplicationTitle, mw::Frame, BuildMenu());
     try {
         Build();
     } catch (...) {
@@ -76,12 +73,12 @@ TForm1::TForm1(TForm3* about) : about_(about) {
 
 void TForm1::Build() {
     TLook look = MakeLook(DpiOf(Handle()));
-    BuildFields(look);  // the picture buttons right after the drawn fields
+    BuildControls(look);
     BuildHeadings(look);
     statusBar1_.Create(Handle());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
     announcement_.Create(statusBar1_.Handle());
-    named_.emplace_back("Announcement", announcement_.Handle());
+    named_.emplace_back(forms::AnnouncementName, announcement_.Handle());
     OrderTabStops();
     AddToolTips();
     TakeLook(std::move(look));
@@ -91,9 +88,10 @@ void TForm1::Build() {
     SetIcons(look_.dpi);
     AddDialogKeyboard(Handle());
 
-    // The first key typed replaces the "-" of value1.
+    // Given back when the window is first activated, its whole text selected
+    // as if reached from the keyboard, so that the first key typed replaces it.
     focus_ = Control(mw::StartFocus);
-    SendMessageW(focus_, EM_SETSEL, 0, -1);
+    SelectAll(focus_);
     exitAfterFirstPaint_ = ExitAfterFirstPaintAsked();
 }
 
@@ -124,7 +122,7 @@ TForm1::TLook TForm1::MakeLook(UINT dpi) {
     look.fieldFont = CreatePixelFont(mw::FieldFont, dpi);
     look.headingFont = CreatePixelFont(mw::WindowFont, dpi);
     look.statusFont = TNoticeBar::FontFor(dpi);
-    look.fieldHeight = TextHeight(look.fieldFont.Get()) + Scaled(mw::FieldPadding, dpi);
+    look.fieldHeight = mw::FieldHeight(TextHeight(look.fieldFont.Get()), static_cast<int>(dpi));
     for (std::size_t i = 0; i < mw::Headings.size(); ++i) {
         look.headingSizes[i] =
             TextSize(look.headingFont.Get(), WideText(mw::Text(mw::Headings[i])));
@@ -146,32 +144,35 @@ RECT TForm1::HeadingRect(std::size_t index, const TLook& look) const {
             at.top + Scaled(mw::HeadingHeight, look.dpi)};
 }
 
-void TForm1::BuildFields(const TLook& look) {
-    // Created in the table's order, drawn fields first and the buttons right
-    // after them: the tab stops come first among the controls.
-    const auto all = mw::Fields();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const mw::Field field = all[i];
-        TField& made = fields_[i];
-        made.field = field;
-        made.shown = mw::Text(board_, field);
-        const DWORD style = WS_BORDER | ES_AUTOHSCROLL | (mw::IsTabStop(field) ? WS_TABSTOP : 0);
-        made.handle = CreateChild(Handle(), L"EDIT", WideText(made.shown), style,
-                                  FirstFieldId + static_cast<int>(i), FieldRect(field, look));
-        // 0: as long as the system allows.
-        SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
-        SetWindowSubclass(made.handle, &TForm1::FieldProcedure, i,
-                          reinterpret_cast<DWORD_PTR>(this));
-        SetAccessibleName(made.handle, mw::AccessibleName(field));
-        named_.emplace_back(mw::Name(field), made.handle);
-
-        if (field.kind == mw::FieldKind::Drawn) {
-            value_.at(static_cast<std::size_t>(field.column)) = made.handle;
-            if (field.column + 1 == board::ColumnCount) {
-                bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id, look.dpi);
-                bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
-            }
+void TForm1::BuildControls(const TLook& look) {
+    for (const mw::Control& control : mw::CreationOrder()) {
+        if (control.button == &mw::OrderButton) {
+            bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id, look.dpi);
+        } else if (control.button == &mw::GenerateButton) {
+            bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
+        } else {
+            AddField(*control.field, look);
         }
+    }
+}
+
+void TForm1::AddField(const mw::Field& field, const TLook& look) {
+    // Kept in the order of mw::Fields(), by which the arrow walk finds them.
+    const std::size_t index = mw::FieldIndex(field);
+    TField& made = fields_.at(index);
+    made.field = field;
+    made.shown = mw::Text(board_, field);
+    const DWORD style = WS_BORDER | ES_AUTOHSCROLL | (mw::IsTabStop(field) ? WS_TABSTOP : 0);
+    made.handle = CreateChild(Handle(), L"EDIT", WideText(made.shown), style,
+                              FirstFieldId + static_cast<int>(index), FieldRect(field, look));
+    // 0: as long as the system allows.
+    SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
+    SetWindowSubclass(made.handle, &TForm1::FieldProcedure, index,
+                      reinterpret_cast<DWORD_PTR>(this));
+    SetAccessibleName(made.handle, mw::AccessibleName(field));
+    named_.emplace_back(mw::Name(field), made.handle);
+    if (field.kind == mw::FieldKind::Drawn) {
+        value_.at(static_cast<std::size_t>(field.column)) = made.handle;
     }
 }
 
@@ -245,9 +246,8 @@ void TForm1::TakeLook(TLook look) noexcept {
         SetFont(headings_[i], look.headingFont.Get());
         MoveChild(headings_[i], HeadingRect(i, look));
     }
-    const int height = Scaled(mw::StatusBarHeight, look.dpi);
-    const SIZE client = ClientSize(look.dpi);
-    statusBar1_.Place({0, client.cy - height, client.cx, client.cy}, look.statusFont.Get());
+    statusBar1_.Place(ClientSize(look.dpi), Scaled(mw::StatusBarHeight, look.dpi),
+                      look.statusFont.Get());
     // The look the controls had goes only now, when none of them uses it.
     std::swap(look_, look);
 }
@@ -266,67 +266,18 @@ void TForm1::ChangeDpi(UINT dpi) {
 
 LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        const int code = HIWORD(wParam);
-        switch (id) {
-        case About1Id:
-            About1Click();
-            break;
-        case IDOK:  // Enter that no control took
-            PressFocusedButton();
-            break;
-        case IDCANCEL:  // Escape does nothing
-            break;
-        case BitBtn1Id:
-            if (IsClick(code)) {
-                BitBtn1Click();
-            }
-            break;
-        case BitBtn2Id:
-            if (IsClick(code)) {
-                BitBtn2Click();
-            }
-            break;
-        default:
-            if (code == EN_CHANGE && id >= FirstFieldId &&
-                id < FirstFieldId + static_cast<int>(fields_.size())) {
-                FieldChanged(static_cast<std::size_t>(id - FirstFieldId));
-            }
-            break;
-        }
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    }
     case WM_ACTIVATE:
-        // A plain window gives the focus to itself when activated: back to the
-        // control that had it.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (focus != nullptr && IsChild(Handle(), focus)) {
-                focus_ = focus;
-            }
-        } else if (HIWORD(wParam) == 0) {  // not while minimised
-            SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : value_[0]);
-        }
+        OnActivate(LOWORD(wParam), HIWORD(wParam) != 0);
         return 0;
-    case WM_DRAWITEM: {
-        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item.hwndItem == bitBtn1_) {
-            DrawPictureButton(item, look_.generatePicture, nullptr);
-        } else if (item.hwndItem == bitBtn2_) {
-            DrawPictureButton(item, look_.orderPicture, nullptr);
-        }
+    case WM_DRAWITEM:
+        OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        BeginPaint(Handle(), &paint);
-        EndPaint(Handle(), &paint);
-        if (exitAfterFirstPaint_ && !painted_) {
-            FirstPaint();
-        }
+    case WM_PAINT:
+        OnPaint();
         return 0;
-    }
     case WM_SYSCOMMAND:
         // A fixed size, even when asked through the system menu's keys.
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) {
@@ -344,6 +295,69 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcW(Handle(), message, wParam, lParam);
     }
 }
+
+void TForm1::OnCommand(int id, int code) {
+    switch (id) {
+    case About1Id:
+        About1Click();
+        break;
+    case IDOK:  // Enter that no control took
+        PressFocusedButton();
+        break;
+    case IDCANCEL:  // Escape does nothing
+        break;
+    case BitBtn1Id:
+        if (IsClick(code)) {
+            BitBtn1Click();
+        }
+        break;
+    case BitBtn2Id:
+        if (IsClick(code)) {
+            BitBtn2Click();
+        }
+        break;
+    default:
+        if (code == EN_CHANGE && id >= FirstFieldId &&
+            id < FirstFieldId + static_cast<int>(fields_.size())) {
+            FieldChanged(static_cast<std::size_t>(id - FirstFieldId));
+        }
+        break;
+    }
+}
+
+void TForm1::OnActivate(int state, bool minimised) {
+    // A plain window gives the focus to itself when activated: back to the
+    // control that had it.
+    if (state == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(Handle(), focus)) {
+            focus_ = focus;
+        }
+    } else if (!minimised) {
+        SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : value_[0]);
+    }
+}
+
+// --- painting ------------------------------------------------------------------
+
+void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+    if (item.hwndItem == bitBtn1_) {
+        DrawPictureButton(item, look_.generatePicture, nullptr);
+    } else if (item.hwndItem == bitBtn2_) {
+        DrawPictureButton(item, look_.orderPicture, nullptr);
+    }
+}
+
+void TForm1::OnPaint() {
+    PAINTSTRUCT paint;
+    BeginPaint(Handle(), &paint);
+    EndPaint(Handle(), &paint);
+    if (exitAfterFirstPaint_ && !painted_) {
+        FirstPaint();
+    }
+}
+
+// --- the fields ------------------------------------------------------------------
 
 LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR index, DWORD_PTR data) noexcept {
@@ -392,11 +406,11 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
 // --- the commands --------------------------------------------------------------
 
 void TForm1::BitBtn1Click() {
-    RunCommand(&board::GenerateBoard, &forms::GenerateAnnouncement);
+    forms::RunCommand(forms::Command::Generate, board_, *this);
 }
 
 void TForm1::BitBtn2Click() {
-    RunCommand(&board::OrderDrawn, &forms::OrderAnnouncement);
+    forms::RunCommand(forms::Command::Order, board_, *this);
 }
 
 void TForm1::About1Click() {
@@ -405,26 +419,8 @@ void TForm1::About1Click() {
             about_->ShowAbout();
         }
     } catch (const std::exception& error) {
-        ShowError(ErrorOwner(), error.what());
+        ::ShowError(ErrorOwner(), error.what());
     }
-}
-
-void TForm1::RunCommand(void (*command)(board::TBoard&),
-                        std::string (*outcome)(const board::TBoard&)) {
-    // What the command wrote before it failed stays, and is shown; the error
-    // box speaks for itself.
-    try {
-        command(board_);
-    } catch (const std::exception& error) {
-        ShowBoard();
-        ShowError(ErrorOwner(), error.what());
-        return;
-    }
-    ShowBoard();
-    // After the fields: a reader that keeps only the latest of a burst of
-    // events (NVDA keeps ten a thread) keeps this one, and whoever reads the
-    // fields on hearing it finds them new.
-    announcement_.Announce(outcome(board_));
 }
 
 void TForm1::ShowBoard() {
@@ -446,6 +442,16 @@ void TForm1::ShowBoard() {
     // The changed fields painted together now, rather than each on its own
     // paint message later.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void TForm1::ShowError(std::string_view message) {
+    ::ShowError(ErrorOwner(), message);
+}
+
+void TForm1::Announce(std::string_view text) {
+    // Raised after the fields are rewritten: a reader that keeps only the
+    // latest of a burst of events (NVDA keeps ten a thread) keeps this one.
+    announcement_.Announce(text);
 }
 
 void TForm1::FieldChanged(std::size_t index) {
@@ -481,11 +487,7 @@ bool TForm1::PressFocusedButton() {
 // --- the keyboard --------------------------------------------------------------
 
 void TForm1::KeyPress(int column, WPARAM key) {
-    using Handler = void (TForm1::*)(WPARAM);
-    static constexpr std::array<Handler, board::ColumnCount> handlers = {
-        &TForm1::value1KeyPress, &TForm1::value2KeyPress, &TForm1::value3KeyPress,
-        &TForm1::value4KeyPress, &TForm1::value5KeyPress, &TForm1::value6KeyPress};
-    (this->*handlers.at(static_cast<std::size_t>(column)))(key);
+    (this->*mw::KeyPressHandlers<TForm1, WPARAM>.at(static_cast<std::size_t>(column)))(key);
 }
 
 void TForm1::EnterMovesFocus(WPARAM key, int column) {
@@ -534,13 +536,17 @@ bool TForm1::ArrowMovesFocus(const TField& from, WPARAM key) {
 
 void TForm1::MoveFocusTo(HWND next) {
     // As if reached with Tab: a field's whole text is selected, ready to be typed over.
-    const int id = GetDlgCtrlID(next);
-    if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {
-        SendMessageW(next, EM_SETSEL, 0, -1);
-    }
+    SelectAll(next);
     SetFocus(next);
     // The keyboard is in use: show where the focus is, as Tab does.
     SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void TForm1::SelectAll(HWND control) const {
+    const int id = GetDlgCtrlID(control);
+    if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    }
 }
 
 void TForm1::value1KeyPress(WPARAM key) {

@@ -9,6 +9,7 @@
 #include "win32/Window.h"
 
 #include "board/board.h"
+#include "forms/command.h"
 #include "forms/main_window.h"
 
 #include <array>
@@ -21,7 +22,7 @@
 
 class TForm3;
 
-class TForm1 : public TWindow {
+class TForm1 : public TWindow, private forms::CommandDisplay {
 public:
     // Window class name, for FindWindowW.
     static constexpr wchar_t ClassName[] = L"TForm1";
@@ -90,19 +91,31 @@ private:
     void TakeLook(TLook look) noexcept;
     RECT FieldRect(const forms::main_window::Field& field, const TLook& look) const;
     RECT HeadingRect(std::size_t index, const TLook& look) const;
-    void BuildFields(const TLook& look);
+    // The fields and the picture buttons, in the order forms gives.
+    void BuildControls(const TLook& look);
+    void AddField(const forms::main_window::Field& field, const TLook& look);
     HWND AddPictureButton(const forms::main_window::PictureButton& design, int id, UINT dpi);
     void BuildHeadings(const TLook& look);
     void OrderTabStops();
     void AddToolTips();
 
-    void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));
-    void ShowBoard();
+    // Messages.
+    void OnCommand(int id, int code);
+    void OnActivate(int state, bool minimised);
+    void OnDrawItem(const DRAWITEMSTRUCT& item) const;
+    void OnPaint();
+
+    // How a command's outcome is shown.
+    void ShowBoard() override;
+    void ShowError(std::string_view message) override;
+    void Announce(std::string_view text) override;
     void FieldChanged(std::size_t index);
     void KeyPress(int column, WPARAM key);
     void EnterMovesFocus(WPARAM key, int column);
     bool ArrowMovesFocus(const TField& from, WPARAM key);
     void MoveFocusTo(HWND next);
+    // A field's whole text, as when it is reached from the keyboard.
+    void SelectAll(HWND control) const;
     bool PressFocusedButton();
     HWND ErrorOwner() const;
     void FirstPaint();

@@ -20,9 +20,6 @@ namespace {
 constexpr int BitBtn1Id = 2001;
 constexpr int Image1Id = 2002;
 
-// A title bar without the system menu, and so without its buttons.
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-
 SIZE ClientSize(UINT dpi) {
     return {forms::Scaled(aw::Client.width, static_cast<int>(dpi)),
             forms::Scaled(aw::Client.height, static_cast<int>(dpi))};
@@ -35,10 +32,10 @@ COLORREF Rgb(forms::Colour colour) {
 }  // namespace
 
 TForm3::TForm3() : lines_(aw::Lines()) {
-    CreateHandle(ClassName, aw::Caption, WS_EX_TOPMOST, Style, nullptr);
-    // Read as a dialog, not as a plain window: NVDA then reads its lines as it
-    // opens, as it does a dialog's.
-    SetAccessibleRole(Handle(), ROLE_SYSTEM_DIALOG);
+    CreateHandle(ClassName, aw::Caption, aw::Frame, nullptr);
+    if (aw::ReadAsDialog) {
+        SetAccessibleRole(Handle(), ROLE_SYSTEM_DIALOG);
+    }
     dpi_ = DpiOf(Handle());
     SetClientSize(Handle(), ClientSize(dpi_), dpi_);
     SetIcons(dpi_);
@@ -158,9 +155,9 @@ void TForm3::TakeLook(TLook look) noexcept {
         const SIZE text = look.lineSizes[i];
         MoveChild(labels_[i], {at.left, at.top, at.left + text.cx, at.top + text.cy});
     }
-    const SIZE client = ClientSize(look.dpi);
-    const int height = forms::Scaled(aw::StatusBarHeight, static_cast<int>(look.dpi));
-    statusBar1_.Place({0, client.cy - height, client.cx, client.cy}, look.statusFont.Get());
+    statusBar1_.Place(ClientSize(look.dpi),
+                      forms::Scaled(aw::StatusBarHeight, static_cast<int>(look.dpi)),
+                      look.statusFont.Get());
     // The look the controls had goes only now, when none of them uses it.
     std::swap(look_, look);
 }

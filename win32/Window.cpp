@@ -31,6 +31,13 @@ void RegisterClassOnce(const wchar_t* name, WNDPROC procedure) {
     }
 }
 
+// Never resizable, never maximised; the children are left out of the
+// window's own painting.
+DWORD StyleOf(const forms::WindowFrame& frame) {
+    return WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | (frame.systemMenu ? WS_SYSMENU : 0) |
+           (frame.minimiseButton ? WS_MINIMIZEBOX : 0);
+}
+
 }  // namespace
 
 TWindow::~TWindow() {
@@ -41,13 +48,14 @@ TWindow::~TWindow() {
     }
 }
 
-void TWindow::CreateHandle(const wchar_t* className, std::string_view caption, DWORD exStyle,
-                           DWORD style, HMENU menu) {
+void TWindow::CreateHandle(const wchar_t* className, std::string_view caption,
+                           const forms::WindowFrame& frame, HMENU menu) {
     RegisterClassOnce(className, &TWindow::Procedure);
     const std::wstring title = WideText(caption);
-    if (CreateWindowExW(exStyle, className, title.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, GetModuleHandleW(nullptr),
-                        this) == nullptr) {
+    const DWORD exStyle = frame.stayOnTop ? WS_EX_TOPMOST : 0;
+    if (CreateWindowExW(exStyle, className, title.c_str(), StyleOf(frame), CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu,
+                        GetModuleHandleW(nullptr), this) == nullptr) {
         if (menu != nullptr) {
             DestroyMenu(menu);
         }

@@ -5,6 +5,8 @@
 
 #include "win32/GdiObject.h"
 
+#include "forms/geometry.h"
+
 #include <windows.h>
 
 #include <string_view>
@@ -23,9 +25,10 @@ protected:
     virtual ~TWindow();
 
     // Creates the window, hidden, with a class of the given name (registered on
-    // first use: the button-face background and the program's icon).
-    void CreateHandle(const wchar_t* className, std::string_view caption, DWORD exStyle,
-                      DWORD style, HMENU menu);
+    // first use: the button-face background and the program's icon), a fixed
+    // single border and the title bar `frame` says. Takes `menu`, if any.
+    void CreateHandle(const wchar_t* className, std::string_view caption,
+                      const forms::WindowFrame& frame, HMENU menu);
     void DestroyHandle();
 
     // Every message but the two of a change of screen density, which the

@@ -69,6 +69,14 @@ TEST(Placement, AWindowLargerThanTheAreaKeepsToItsTopLeft) {
     EXPECT_EQ(at.top, 20);
 }
 
+TEST(Placement, StatusBarRunsAlongTheWholeBottom) {
+    const forms::Rect bar = forms::AlongTheBottom({520, 621}, 19);
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.top, 602);
+    EXPECT_EQ(bar.width, 520);
+    EXPECT_EQ(bar.height, 19);
+}
+
 TEST(Placement, PictureAndCaptionAreCentredTogether) {
     // The "ОК" button: 37 × 36 picture, a caption 25 × 20, 4 apart: 66 wide in all.
     const auto placed = forms::CentredTogether({536, 241, 113, 42}, {37, 36}, {25, 20}, 4);
@@ -96,6 +104,8 @@ class PictureScales : public testing::TestWithParam<PictureScaleCase> {};
 
 TEST_P(PictureScales, BestFirst) {
     EXPECT_EQ(forms::PictureScalesFor(GetParam().dpi), GetParam().scales);
+    // Where every painting is there, the best is the one drawn from.
+    EXPECT_EQ(forms::PaintedScaleFor(GetParam().dpi), GetParam().scales[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PictureScales,
@@ -106,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PictureScales,
                                          PictureScaleCase{"Double", 192, {2, 3, 1}},
                                          PictureScaleCase{"TwoAndAHalf", 240, {3, 2, 1}},
                                          PictureScaleCase{"BeyondThePaintedScales", 384, {3, 2, 1}},
-                                         PictureScaleCase{"BelowTheDesigned", 72, {1, 2, 3}}),
+                                         PictureScaleCase{"BelowTheDesigned", 72, {1, 2, 3}},
+                                         PictureScaleCase{"JustAboveTheDesigned", 97, {2, 3, 1}}),
                          CaseName{});
 
 TEST(PictureScales, NameThePaintedFile) {

@@ -7,6 +7,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,56 @@ TEST(MainWindowFields, OnlyTheDrawnOnesAreTabStopsAndLimited) {
         EXPECT_EQ(mw::IsTabStop(field), drawn) << mw::Name(field);
         EXPECT_EQ(mw::MaxLength(field), drawn ? 2 : 0) << mw::Name(field);
     }
+}
+
+// Tab stops first: the drawn fields, then Order and Generate as Tab visits
+// them, then the grid row by row, each row's hit field after it.
+TEST(MainWindowControls, AreCreatedWithTheTabStopsFirst) {
+    std::vector<std::string> expected;
+    for (int c = 1; c <= 6; ++c) {
+        expected.push_back("value" + std::to_string(c));
+    }
+    expected.insert(expected.end(), {"BitBtn2", "BitBtn1"});
+    for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 6; ++c) {
+            expected.push_back("Edit" + std::to_string((r - 1) * 6 + c));
+        }
+        expected.push_back("hit" + std::to_string(r));
+    }
+    std::vector<std::string> created;
+    for (const mw::Control& control : mw::CreationOrder()) {
+        ASSERT_NE(control.field.has_value(), control.button != nullptr);
+        created.push_back(control.field ? mw::Name(*control.field)
+                                        : std::string(control.button->name));
+    }
+    EXPECT_EQ(created, expected);
+}
+
+TEST(MainWindowFields, AreTheirTextPlusSixPixelsHighAtTheDensity) {
+    EXPECT_EQ(mw::FieldHeight(35, 96), 41);
+    EXPECT_EQ(mw::FieldHeight(52, 144), 61);
+    EXPECT_EQ(mw::FieldHeight(44, 120), 52);  // 7.5 rounded up
+}
+
+// A main window of whatever front end: which handler a key in each drawn
+// field reaches.
+struct KeyedForm {
+    std::vector<std::pair<int, int>> pressed;  // {field, key}
+    void value1KeyPress(int key) { pressed.emplace_back(1, key); }
+    void value2KeyPress(int key) { pressed.emplace_back(2, key); }
+    void value3KeyPress(int key) { pressed.emplace_back(3, key); }
+    void value4KeyPress(int key) { pressed.emplace_back(4, key); }
+    void value5KeyPress(int key) { pressed.emplace_back(5, key); }
+    void value6KeyPress(int key) { pressed.emplace_back(6, key); }
+};
+
+TEST(MainWindowKeys, EachDrawnFieldsKeyReachesItsOwnHandler) {
+    KeyedForm form;
+    for (int c = 0; c < 6; ++c) {
+        (form.*mw::KeyPressHandlers<KeyedForm, int>[static_cast<std::size_t>(c)])(13 + c);
+    }
+    EXPECT_EQ(form.pressed, (std::vector<std::pair<int, int>>{
+                                {1, 13}, {2, 14}, {3, 15}, {4, 16}, {5, 17}, {6, 18}}));
 }
 
 TEST(MainWindowHeadings, AreTheirWordsBetweenRulers) {

@@ -3,7 +3,6 @@
 // the screen asks for it.
 #include "resources/app_icon.h"
 #include "resources/picture.h"
-#include "resources/picture_paths.h"
 #include "support/named_case.h"
 #include "support/same_picture.h"
 
@@ -29,13 +28,16 @@ QPixmap ReadIcon(int size) {
     return QPixmap::fromImage(QImage(QStringLiteral(":/icons/tyvolan-%1.png").arg(size)));
 }
 
-QImage Density(const char* path, int density) {
-    return QImage(resources::DensityPath(path, density));
+// Each picture is painted at 1, 2 and 3 device pixels to a unit.
+constexpr int PictureDensities[] = {1, 2, 3};
+
+QImage Density(const char* name, int density) {
+    return QImage(resources::PicturePath(name, density));
 }
 
 struct ButtonPictureCase {
     std::string name;
-    const char* path;
+    const char* picture;
     QSize size;
     QPoint cutOut;  // a pixel inside the shape that is cut out of it, at density 1
 };
@@ -44,9 +46,9 @@ class ButtonPicture : public testing::TestWithParam<ButtonPictureCase> {};
 
 TEST_P(ButtonPicture, HasItsSizeAndShowsNoWhiteAtEveryDensity) {
     const auto& c = GetParam();
-    for (const int density : resources::PictureDensities) {
+    for (const int density : PictureDensities) {
         SCOPED_TRACE(density);
-        const QImage image = Density(c.path, density);
+        const QImage image = Density(c.picture, density);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), c.size * density);
         ASSERT_TRUE(image.hasAlphaChannel());
@@ -76,16 +78,15 @@ TEST_P(ButtonPicture, HasItsSizeAndShowsNoWhiteAtEveryDensity) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, ButtonPicture,
-    testing::Values(
-        ButtonPictureCase{"GenerateStampWithBolt", resources::GeneratePicture, {32, 28}, {18, 8}},
-        ButtonPictureCase{"OrderArrowsAroundCircle", resources::OrderPicture, {36, 34}, {18, 17}},
-        ButtonPictureCase{"OkDiscWithTick", resources::OkPicture, {37, 36}, {21, 18}}),
+    testing::Values(ButtonPictureCase{"GenerateStampWithBolt", "generate", {32, 28}, {18, 8}},
+                    ButtonPictureCase{"OrderArrowsAroundCircle", "order", {36, 34}, {18, 17}},
+                    ButtonPictureCase{"OkDiscWithTick", "ok", {37, 36}, {21, 18}}),
     CaseName());
 
 TEST(AboutPicture, FillsItsFrameOpaquelyAtEveryDensity) {
-    for (const int density : resources::PictureDensities) {
+    for (const int density : PictureDensities) {
         SCOPED_TRACE(density);
-        const QImage image = Density(resources::AboutPicture, density);
+        const QImage image = Density("about", density);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(250, 269) * density);
         QSet<QRgb> colours;
@@ -113,8 +114,7 @@ class PictureAtRatio : public testing::TestWithParam<RatioCase> {};
 
 TEST_P(PictureAtRatio, ComesFromTheDensityForIt) {
     const auto& c = GetParam();
-    for (const char* path :
-         {resources::GeneratePicture, resources::OrderPicture, resources::OkPicture}) {
+    for (const char* path : {"generate", "order", "ok"}) {
         SCOPED_TRACE(path);
         const QImage size1 = Density(path, 1);
         const QPixmap drawn = resources::LoadPicture(path).pixmap(size1.size(), c.ratio);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, PictureAtRatio,
                          CaseName());
 
 TEST(PictureIcon, OffersThePictureAtItsOwnSize) {
-    const QIcon icon = resources::LoadPicture(resources::OkPicture);
+    const QIcon icon = resources::LoadPicture("ok");
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{37, 36}}));
     EXPECT_EQ(icon.actualSize(QSize(100, 100)), QSize(37, 36));
 }

@@ -5,7 +5,7 @@
 
 #include "resources/app_icon.h"
 #include "resources/maker.h"
-#include "resources/picture_paths.h"
+#include "resources/picture.h"
 #include "support/same_picture.h"
 
 #include <QAccessible>
@@ -368,7 +368,7 @@ private slots:
     void pictureShownAtItsOwnSize() {
         ShowFromMenu();
         auto* image = about_->findChild<QLabel*>("Image1");
-        const QImage picture(resources::AboutPicture);
+        const QImage picture(resources::PicturePath("about", 1));
         QCOMPARE(image->pixmap().size(), QSize(250, 269));
         // Drawn pixel for pixel, neither scaled nor shifted.
         const QString difference = PictureDifference(image->grab().toImage(), picture);
@@ -381,7 +381,7 @@ private slots:
         // Drawn from a picture of exactly that size, so nothing is scaled.
         QCOMPARE(ok->icon().availableSizes(), (QList<QSize>{{37, 36}}));
         const QString difference = PictureDifference(ok->icon().pixmap(ok->iconSize()).toImage(),
-                                                     QImage(resources::OkPicture));
+                                                     QImage(resources::PicturePath("ok", 1)));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

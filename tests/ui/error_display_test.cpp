@@ -35,7 +35,7 @@ private slots:
         QFETCH(QString, text);
 
         const ModalBoxAnswerer answerer;
-        ShowError(nullptr, std::runtime_error(what.toStdString()));
+        ShowError(nullptr, what.toStdString());
 
         QCOMPARE(answerer.seen().boxes, 1);
         QCOMPARE(answerer.seen().text, text);

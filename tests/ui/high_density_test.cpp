@@ -7,7 +7,6 @@
 
 #include "forms/about_window.h"
 #include "resources/picture.h"
-#include "resources/picture_paths.h"
 #include "support/same_picture.h"
 
 #include <QAction>
@@ -76,9 +75,12 @@ private slots:
         QTest::addColumn<bool>("about");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("Generate") << false << "BitBtn1" << resources::GeneratePicture;
-        QTest::newRow("Order") << false << "BitBtn2" << resources::OrderPicture;
-        QTest::newRow("ОК") << true << "BitBtn1" << resources::OkPicture;
+        QTest::newRow("Generate") << false << "BitBtn1"
+                                  << "generate";
+        QTest::newRow("Order") << false << "BitBtn2"
+                               << "order";
+        QTest::newRow("ОК") << true << "BitBtn1"
+                            << "ok";
     }
     void buttonPaintsItsDoublePicture() {
         QFETCH(bool, about);
@@ -90,11 +92,11 @@ private slots:
         const QImage drawn = widget->grab().toImage();
         QCOMPARE(drawn.size(), widget->size() * 2);
 
-        const QByteArray path = picture.toUtf8();
-        const QImage twice(resources::DensityPath(path.constData(), 2));
+        const std::string name = picture.toStdString();
+        const QImage twice(resources::PicturePath(name, 2));
         QVERIFY(FindOpaquePixels(drawn, twice).has_value());
         // The same comparison tells the single-density picture scaled up apart.
-        const QImage once(resources::DensityPath(path.constData(), 1));
+        const QImage once(resources::PicturePath(name, 1));
         for (const auto mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
             const QImage scaledUp = once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, mode);
             QVERIFY(!FindOpaquePixels(drawn, scaledUp).has_value());
@@ -107,8 +109,8 @@ private slots:
         auto* label = about_->findChild<QLabel*>("Image1");
         QCOMPARE(label->geometry(),
                  QRect(aw::Picture.left, aw::Picture.top, aw::Picture.width, aw::Picture.height));
-        const QString difference = PictureDifference(
-            label->grab().toImage(), QImage(resources::DensityPath(resources::AboutPicture, 2)));
+        const QString difference =
+            PictureDifference(label->grab().toImage(), QImage(resources::PicturePath("about", 2)));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

@@ -67,7 +67,7 @@ TEST(ErrorBox, AnErrorWhileABoxIsOpenIsNotShownOverIt) {
 // if something failed inside it.
 class Throwing : public TWindow {
 public:
-    Throwing() { CreateHandle(L"TyvolanThrowingTest", "throws", 0, WS_OVERLAPPEDWINDOW, nullptr); }
+    Throwing() { CreateHandle(L"TyvolanThrowingTest", "throws", {true, true, false}, nullptr); }
     ~Throwing() override { DestroyHandle(); }
 
 protected:
