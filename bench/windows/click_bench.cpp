@@ -3,10 +3,15 @@
 // The click is a BM_CLICK sent to the button, which presses and releases it
 // and runs the command before it returns; then the messages are dispatched
 // until every field whose text the command changed has painted (its update
-// region is empty) and GDI's batch is flushed. Prints the median, 99th
-// percentile, min and max in microseconds.
+// region is empty) and GDI's batch is flushed. Against each, its floor: the
+// same number of new texts set into the bare main window's fields and painted
+// (bare_main_window.h), timed the same way, the two interleaved. Prints the
+// median, 99th percentile, min and max in microseconds, and the ratios of the
+// medians.
 //
 //   click_bench [CLICKS]
+#include "bare_main_window.h"
+
 #include "bench/support/Statistics.h"
 #include "win32/MessageLoop.h"
 #include "win32/Unit1.h"
@@ -63,7 +68,9 @@ std::vector<HWND> Fields(HWND form) {
     return fields;
 }
 
-double TimeClick(HWND button, const std::vector<HWND>& fields) {
+// Runs `act` and waits until every field of `fields` whose text it changed has
+// painted; returns the microseconds it all took.
+template <class Act> double TimeRepaint(const std::vector<HWND>& fields, Act act) {
     DispatchPending();
     std::vector<std::wstring> before;
     for (HWND field : fields) {
@@ -71,7 +78,7 @@ double TimeClick(HWND button, const std::vector<HWND>& fields) {
     }
 
     const double start = NowMicros();
-    SendMessageW(button, BM_CLICK, 0, 0);
+    act();
     std::vector<HWND> changed;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (Text(fields[i]) != before[i]) {
@@ -94,6 +101,35 @@ double TimeClick(HWND button, const std::vector<HWND>& fields) {
     return NowMicros() - start;
 }
 
+double TimeClick(HWND button, const std::vector<HWND>& fields) {
+    return TimeRepaint(fields, [button] { SendMessageW(button, BM_CLICK, 0, 0); });
+}
+
+// The floor of a command that rewrites the fields at `indexes` (in the order of
+// forms::main_window::Fields()): as many new texts, set and painted.
+double TimeFloor(TBareMainWindow& bare, const std::vector<std::size_t>& indexes, int click) {
+    static const std::array<std::wstring, 54> numbers = [] {
+        std::array<std::wstring, 54> texts;
+        for (std::size_t n = 0; n < texts.size(); ++n) {
+            texts[n] = std::to_wstring(n + 1);
+        }
+        return texts;
+    }();
+    std::vector<std::pair<std::size_t, const wchar_t*>> texts;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        // Every field a new number at every click.
+        texts.emplace_back(indexes[i],
+                           numbers[(static_cast<std::size_t>(click) * 7 + i) % 54].c_str());
+    }
+    return TimeRepaint(bare.Fields(), [&] { bare.SetTexts(texts); });
+}
+
+void PrintRatio(const char* name, const std::vector<double>& program,
+                const std::vector<double>& floor) {
+    std::printf("%-10s program / floor, medians: %.2f\n", name,
+                bench::Summarise(program).median / bench::Summarise(floor).median);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -107,7 +143,17 @@ int main(int argc, char* argv[]) {
     TForm1 form(&about);
     form.Show();
     UpdateWindow(form.Handle());
+    TBareMainWindow bare;
+    ShowWindow(bare.Handle(), SW_SHOWNOACTIVATE);
+    UpdateWindow(bare.Handle());
     DispatchPending();
+    // What Generate rewrites: the grid and the hits (indexes 6 on); Order: the
+    // drawn fields (0 to 5).
+    std::vector<std::size_t> grid;
+    for (std::size_t i = 6; i < bare.Fields().size(); ++i) {
+        grid.push_back(i);
+    }
+    const std::vector<std::size_t> drawnIndexes = {0, 1, 2, 3, 4, 5};
 
     const std::vector<HWND> fields = Fields(form.Handle());
     const HWND generate = form.Control("BitBtn1");
@@ -133,16 +179,22 @@ int main(int argc, char* argv[]) {
     };
     typeUnordered();
 
-    std::vector<double> generateTimes, orderTimes;
+    std::vector<double> generateTimes, orderTimes, generateFloor, orderFloor;
     for (int i = 0; i < clicks; ++i) {
         generateTimes.push_back(TimeClick(generate, fields));
+        generateFloor.push_back(TimeFloor(bare, grid, i));
     }
     for (int i = 0; i < clicks; ++i) {
         typeUnordered();
         orderTimes.push_back(TimeClick(order, fields));
+        orderFloor.push_back(TimeFloor(bare, drawnIndexes, i));
     }
     std::printf("%zu fields\n", fields.size());
     bench::PrintClicks("Generate", generateTimes);
+    bench::PrintClicks("floor", generateFloor);
+    PrintRatio("Generate", generateTimes, generateFloor);
     bench::PrintClicks("Order", orderTimes);
+    bench::PrintClicks("floor", orderFloor);
+    PrintRatio("Order", orderTimes, orderFloor);
     return 0;
 }

@@ -1,8 +1,10 @@
 // Times whole Windows processes, start to exit, with the performance counter.
 // Runs of the programs are interleaved so that drift on the machine affects
 // them alike, after one unmeasured run each; prints the median, min and max of
-// each and the ratio of its median to the first program's, the baseline. The
-// programs inherit the environment, TYVOLAN_EXIT_AFTER_FIRST_PAINT included.
+// each and the ratio of its median to the first program's, the baseline, and
+// then the last program's ratio to each of the others: the program against
+// each of its floors. The programs inherit the environment,
+// TYVOLAN_EXIT_AFTER_FIRST_PAINT included.
 //
 //   process_bench RUNS NAME=PATH [NAME=PATH ...]
 #include <windows.h>
@@ -104,6 +106,12 @@ int wmain(int argc, wchar_t** argv) {
         std::wprintf(L"%-24ls %6zu %10.2f %10.2f %10.2f %7.3f\n", program.name.c_str(),
                      program.millis.size(), time.median, time.min, time.max,
                      time.median / base.median);
+    }
+    const Program& last = programs.back();
+    const double lastMedian = bench::Summarise(last.millis).median;
+    for (std::size_t i = 0; i + 1 < programs.size(); ++i) {
+        std::wprintf(L"%ls / %ls, medians: %.2f\n", last.name.c_str(), programs[i].name.c_str(),
+                     lastMedian / bench::Summarise(programs[i].millis).median);
     }
     return 0;
 }
