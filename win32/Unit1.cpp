@@ -2,6 +2,7 @@
 
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
+#include "win32/ColourScheme.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/FirstPaintExit.h"
@@ -308,6 +309,8 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : value_[0]);
         }
         return 0;
+    case WM_CTLCOLORSTATIC:  // the headings
+        return ColourStaticText(wParam, SystemColour(COLOR_WINDOWTEXT));
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem == bitBtn1_) {

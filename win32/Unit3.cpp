@@ -2,6 +2,7 @@
 
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
+#include "win32/ColourScheme.h"
 #include "win32/Dpi.h"
 #include "win32/Fonts.h"
 #include "win32/MessageLoop.h"
@@ -26,10 +27,6 @@ constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
 SIZE ClientSize(UINT dpi) {
     return {forms::Scaled(aw::Client.width, static_cast<int>(dpi)),
             forms::Scaled(aw::Client.height, static_cast<int>(dpi))};
-}
-
-COLORREF Rgb(forms::Colour colour) {
-    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ void TForm3::CompleteForShowing() {
     }
     lineFont_ = CreatePixelFont(aw::LineFont, dpi_);
     okFont_ = CreatePixelFont(aw::OkButton.font, dpi_);
-    okCaption_ = {WideText(aw::OkButton.caption), okFont_.Get(), Rgb(aw::Navy),
+    okCaption_ = {WideText(aw::OkButton.caption), okFont_.Get(), aw::Navy,
                   forms::Scaled(aw::OkButton.pictureGap, static_cast<int>(dpi_))};
     okPicture_ = TPicture::Load(aw::OkButton.picture, aw::OkButton.pictureSize, dpi_);
     aboutPicture_ = TPicture::Load(aw::PictureFile, {aw::Picture.width, aw::Picture.height}, dpi_);
@@ -167,12 +164,8 @@ LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:  // Alt+F4: hidden like with "ОК", never destroyed
         BitBtn1Click();
         return 0;
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, Rgb(aw::Navy));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
+    case WM_CTLCOLORSTATIC:
+        return ColourStaticText(wParam, aw::Navy);
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem == bitBtn1_) {
