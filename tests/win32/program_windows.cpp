@@ -3,6 +3,7 @@
 #include "real_input.h"
 
 UINT ExpectedDpi = 96;
+bool HighContrastScheme = false;
 
 int AtDpi(int designed) {
     return AtDpi(designed, ExpectedDpi);

@@ -15,6 +15,9 @@
 
 // The screen density the Wine prefix of this run was set up with (--dpi=N).
 extern UINT ExpectedDpi;
+// Whether the prefix of this run is in the colours of High Contrast Black
+// (--high-contrast).
+extern bool HighContrastScheme;
 
 // A designed size at the density of the run, or at `dpi`, by the test's own
 // arithmetic.
