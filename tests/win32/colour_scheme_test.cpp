@@ -229,9 +229,8 @@ TEST_F(ColourScheme, TheNormalSchemeKeepsTheDesignsNavy) {
 }
 
 // The scheme changed while both windows are open, from a dark one to a light
-// one or back: every text follows, the status bars too, which keep the colours
-// they were made with until told, and on the light one the design's navy is
-// back.
+// one or back: every text follows, the common controls' too, and on the light
+// one the design's navy is back.
 TEST_F(ColourScheme, FollowsAChangeOfTheSystemsColours) {
     if (IsAppThemed()) {
         // As the system's own controls under a style do: Wine's status bar
