@@ -46,6 +46,7 @@ protected:
     // keys, which walk the board (forms::main_window::ArrowMovesTo).
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Binding {
@@ -61,6 +62,8 @@ private:
     void BuildButtons();
     void BuildMenuAndStatusBar();
     void SetTabOrder();
+    // The face and the texts' colours from the application's palette.
+    void FollowPalette();
 
     // Runs the command, shows the board and tells screen readers the outcome.
     void RunCommand(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&));

@@ -18,7 +18,10 @@ struct TextContrast {
 };
 
 // The pixels (0xRRGGBB, any order) of a rectangle that holds one text and
-// nothing else. Smoothed edges blend the ink with the background and stand out
-// less than the ink itself, which whole pixels of a stroke show exactly: the
-// measure does not depend on how the edges were rounded.
+// nothing else. Whole pixels of a stroke show the ink exactly; a smoothed edge
+// mixes it with the background, and where the ink is darker (or lighter) than
+// the background in every channel, as navy on grey or white on black, the mix
+// stands out less than the ink: then the ink found does not depend on how the
+// edges were rounded. A mix of two unlike hues can stand out a little more
+// than either, by hundredths of the ratio.
 TextContrast MeasureText(const std::vector<forms::Colour>& pixels);
