@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,32 +45,6 @@ TextContrast Measured(const Pixels& shown, const RECT& area) {
 
 TextContrast Measured(const Pixels& shown) {
     return Measured(shown, {0, 0, shown.width, shown.height});
-}
-
-// What `paint` draws on a bitmap of that size.
-Pixels Painted(int width, int height, const std::function<void(HDC)>& paint) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    paint(dc);
-    GdiFlush();
-    Pixels pixels;
-    pixels.width = width;
-    pixels.height = height;
-    const auto* read = static_cast<const std::uint32_t*>(bits);
-    pixels.argb.assign(read, read + static_cast<std::size_t>(width) * height);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    return pixels;
 }
 
 // The menu bar's item `index` as the screen shows it.
@@ -164,13 +137,7 @@ protected:
     // the focus rectangle, by the test's own arithmetic.
     RECT OkCaption() const {
         const HWND ok = Ok();
-        const HDC dc = GetDC(ok);
-        const HGDIOBJ old =
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)));
-        SIZE caption{};
-        GetTextExtentPoint32W(dc, L"ОК", 2, &caption);
-        SelectObject(dc, old);
-        ReleaseDC(ok, dc);
+        const SIZE caption = TextExtent(ok, L"ОК");
         RECT client{};
         GetClientRect(ok, &client);
         const int picture = AtDpi(37);

@@ -28,6 +28,8 @@ RECT AtDpi(int left, int top, int width, int height);
 int FontPixelsAtDpi(int designed);
 
 std::wstring ClassOf(HWND window);
+// The size of `text` in the control's own font.
+SIZE TextExtent(HWND control, const std::wstring& text);
 // Where a control is in its window's client area.
 RECT PlaceOf(HWND control);
 // The top-level windows of this thread with the given class, shown or not.
