@@ -181,7 +181,7 @@ void TForm1::SetTabOrder() {
 
 void TForm1::FollowPalette() {
     // On the face of a button, in the window's text colour where it stands out there.
-    const QPalette system = QApplication::palette();
+    const QPalette system = QApplication::palette(this);
     QPalette palette;
     palette.setColor(QPalette::Window, system.color(QPalette::Button));
     palette.setColor(QPalette::WindowText, TextOnFace(system.color(QPalette::WindowText), system));

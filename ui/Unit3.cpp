@@ -56,7 +56,7 @@ TForm3::TForm3(QWidget* parent)
 }
 
 void TForm3::FollowPalette() {
-    const QPalette system = QApplication::palette();
+    const QPalette system = QApplication::palette(this);
     QPalette palette;
     palette.setColor(QPalette::Window, system.color(QPalette::Button));
     // As designed in every palette: none of the window's texts is drawn in it,
