@@ -1,5 +1,6 @@
 #include "ui/NoticeStatusBar.h"
 
+#include "ui/FaceColours.h"
 #include "ui/ProgramTexts.h"
 #include "ui/QtText.h"
 
@@ -16,10 +17,7 @@ QStatusBar* NewNoticeStatusBar(QWidget* window, int height) {
     auto* status = new QStatusBar;
     status->setObjectName(QtText(forms::StatusBarName));
     status->setFont(QApplication::font(status));
-    QPalette palette;
-    palette.setColor(QPalette::WindowText,
-                     QApplication::palette(status).color(QPalette::WindowText));
-    status->setPalette(palette);
+    ColourNotice(*status);
     status->setSizeGripEnabled(false);
     status->setFixedHeight(height);
     auto* notice = new QLabel(status);
@@ -28,4 +26,10 @@ QStatusBar* NewNoticeStatusBar(QWidget* window, int height) {
     status->addPermanentWidget(notice, 1);
     status->setParent(window);
     return status;
+}
+
+void ColourNotice(QStatusBar& status) {
+    const QPalette system = QApplication::palette(&status);
+    SetForeground(status, QPalette::WindowText,
+                  TextOnFace(system.color(QPalette::WindowText), system));
 }

@@ -3,6 +3,7 @@
 #include "ui/Announcement.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorDisplay.h"
+#include "ui/FaceColours.h"
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
 #include "ui/ProgramTexts.h"
@@ -51,9 +52,6 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
     setFont(PixelFont(mw::WindowFont));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
 
     client_ = new QWidget(this);
     // Above the status bar.
@@ -81,6 +79,7 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     BuildLabels();
     BuildMenuAndStatusBar();
     SetTabOrder();
+    FollowPalette();
 
     // Fixed size: whatever the menu bar's height, the window is exactly its parts.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -171,6 +170,24 @@ void TForm1::SetTabOrder() {
     for (std::size_t c = 0; c < enterMovesTo_.size(); ++c) {
         enterMovesTo_[c] = control(mw::EnterMovesTo[c]);
     }
+}
+
+void TForm1::FollowPalette() {
+    // On the face of a button, in the window's text colour where it stands out there.
+    const QPalette system = QApplication::palette(this);
+    QPalette palette;
+    palette.setColor(QPalette::Window, system.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, TextOnFace(system.color(QPalette::WindowText), system));
+    setPalette(palette);
+    ColourNotice(*statusBar());
+}
+
+bool TForm1::event(QEvent* event) {
+    // The user's palette changed: the colours that were made from it follow.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        FollowPalette();
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -47,6 +47,7 @@ protected:
     // keys, which walk the board (forms::main_window::ArrowMovesTo).
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Binding {
@@ -60,6 +61,8 @@ private:
     QPushButton* AddPictureButton(const forms::main_window::PictureButton& design);
     void BuildMenuAndStatusBar();
     void SetTabOrder();
+    // The face and the texts' colours from the application's palette.
+    void FollowPalette();
 
     // How a command's outcome is shown.
     void ShowBoard() override;

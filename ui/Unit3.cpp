@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include "ui/CentreOnScreen.h"
+#include "ui/FaceColours.h"
 #include "ui/NoticeStatusBar.h"
 #include "ui/PixelFont.h"
 #include "ui/QtText.h"
@@ -21,17 +22,6 @@
 namespace aw = forms::about_window;
 
 namespace {
-
-QColor QtColour(forms::Colour colour) {
-    return QColor::fromRgb(static_cast<QRgb>(colour));
-}
-
-// Only the given role: everything else is still inherited from the window.
-QPalette Foreground(QPalette::ColorRole role, forms::Colour colour) {
-    QPalette palette;
-    palette.setColor(role, QtColour(colour));
-    return palette;
-}
 
 // Read as a dialog, not as the filler Qt makes of a plain widget, so that a
 // screen reader announces the window, its caption and its texts as it opens.
@@ -55,16 +45,37 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, WindowFlagsOf(aw::Frame)) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(aw::Client.width, aw::Client.height);
     setFont(PixelFont(aw::WindowFont));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, QtColour(aw::Green));
-    setPalette(palette);
 
     // The button first: it is the one control that takes the focus.
     BuildButton();
     BuildPicture();
     BuildLabels();
     BuildStatusBar();
+    FollowPalette();
+}
+
+void TForm3::FollowPalette() {
+    const QPalette system = QApplication::palette(this);
+    QPalette palette;
+    palette.setColor(QPalette::Window, system.color(QPalette::Button));
+    // As designed in every palette: none of the window's texts is drawn in it,
+    // each has a colour of its own.
+    palette.setColor(QPalette::WindowText, QtColour(aw::Green));
+    setPalette(palette);
+    const QColor navy = TextOnFace(QtColour(aw::Navy), system);
+    for (QLabel* label : labels_) {
+        SetForeground(*label, QPalette::WindowText, navy);
+    }
+    SetForeground(*bitBtn1_, QPalette::ButtonText, navy);
+    ColourNotice(*statusBar1_);
+}
+
+bool TForm3::event(QEvent* event) {
+    // The user's palette changed: the colours that were made from it follow.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        FollowPalette();
+    }
+    return QWidget::event(event);
 }
 
 void TForm3::BuildPicture() {
@@ -78,7 +89,6 @@ void TForm3::BuildLabels() {
     const auto lines = aw::Lines();
     static_assert(std::tuple_size_v<decltype(lines)> == std::tuple_size_v<decltype(labels_)>);
     const QFont font = PixelFont(aw::LineFont);
-    const QPalette navy = Foreground(QPalette::WindowText, aw::Navy);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const aw::Line& line = lines[i];
         auto* label = labels_[i] = new QLabel(this);
@@ -87,7 +97,6 @@ void TForm3::BuildLabels() {
         label->setTextFormat(Qt::PlainText);
         label->setText(QtText(line.text));
         label->setFont(font);
-        label->setPalette(navy);
         label->move(line.place.left, line.place.top);  // sized to its text when first shown
     }
 }
@@ -99,7 +108,6 @@ void TForm3::BuildButton() {
     bitBtn1_->setGeometry(design.place.left, design.place.top, design.place.width,
                           design.place.height);
     bitBtn1_->setFont(PixelFont(design.font));
-    bitBtn1_->setPalette(Foreground(QPalette::ButtonText, aw::Navy));
     bitBtn1_->setIcon(resources::LoadPicture(design.picture));
     bitBtn1_->setIconSize(QSize(design.pictureSize.width, design.pictureSize.height));
     // Outside a dialog only an autoDefault button answers Enter; Space works anyway.
@@ -109,7 +117,7 @@ void TForm3::BuildButton() {
 }
 
 void TForm3::BuildStatusBar() {
-    QStatusBar* status = NewNoticeStatusBar(this, aw::StatusBarHeight);
+    QStatusBar* status = statusBar1_ = NewNoticeStatusBar(this, aw::StatusBarHeight);
     const forms::Rect place = forms::AlongTheBottom(aw::Client, aw::StatusBarHeight);
     status->setGeometry(place.left, place.top, place.width, place.height);
 }

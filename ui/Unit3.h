@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QStatusBar;
 
 class TForm3 : public QWidget {
     Q_OBJECT
@@ -26,6 +27,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildPicture();
@@ -33,9 +35,13 @@ private:
     void BuildButton();
     void BuildStatusBar();
     void CompleteForShowing();
+    // The face and the texts' colours from the application's palette: navy
+    // where it stands out, the palette's text colour where not.
+    void FollowPalette();
 
     QLabel* image1_ = nullptr;
     std::array<QLabel*, 6> labels_{};
     QPushButton* bitBtn1_ = nullptr;
+    QStatusBar* statusBar1_ = nullptr;
     bool placed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "win32/PictureButton.h"
 
+#include "win32/ColourScheme.h"
+
 #include "forms/placement.h"
 
 #include <commctrl.h>
@@ -48,10 +50,12 @@ LRESULT CALLBACK FollowTheMouse(HWND button, UINT message, WPARAM wParam, LPARAM
 }
 
 // The face of a push button in its state, from the visual style when one is
-// in use, else the classic one.
-void DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
+// in use, else the classic one, which is drawn in the system's colours: also
+// in high contrast, where a style's own colours may not be the user's.
+void DrawFace(const DRAWITEMSTRUCT& item, bool pressed, bool highContrast) {
     RECT face = item.rcItem;
-    if (const HTHEME theme = IsAppThemed() ? OpenThemeData(item.hwndItem, L"BUTTON") : nullptr) {
+    const bool themed = !highContrast && IsAppThemed();
+    if (const HTHEME theme = themed ? OpenThemeData(item.hwndItem, L"BUTTON") : nullptr) {
         int state = PBS_NORMAL;
         if ((item.itemState & ODS_DISABLED) != 0) {
             state = PBS_DISABLED;
@@ -72,6 +76,13 @@ void DrawFace(const DRAWITEMSTRUCT& item, bool pressed) {
     DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 }
 
+// The face where the caption goes, before it is drawn: a visual style paints
+// its own face, whatever the system's button face colour is.
+COLORREF FaceAt(HDC dc, forms::Point caption, SIZE size) {
+    const COLORREF face = GetPixel(dc, caption.left + size.cx / 2, caption.top + size.cy / 2);
+    return face != CLR_INVALID ? face : GetSysColor(COLOR_BTNFACE);
+}
+
 }  // namespace
 
 void TrackMouseOver(HWND button) {
@@ -80,8 +91,13 @@ void TrackMouseOver(HWND button) {
 
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption) {
+    DrawPictureButton(item, picture, caption, HighContrastOn());
+}
+
+void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
+                       const TButtonCaption* caption, bool highContrast) {
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    DrawFace(item, pressed);
+    DrawFace(item, pressed, highContrast);
     // Pressed contents move down and right by a pixel, as a classic button's caption does.
     const int shift = pressed ? 1 : 0;
     const RECT& all = item.rcItem;
@@ -103,9 +119,12 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
 
     if (caption != nullptr) {
         const int oldMode = SetBkMode(item.hDC, TRANSPARENT);
-        const COLORREF oldColour = SetTextColor(item.hDC, (item.itemState & ODS_DISABLED) != 0
-                                                              ? GetSysColor(COLOR_GRAYTEXT)
-                                                              : caption->colour);
+        const COLORREF colour =
+            (item.itemState & ODS_DISABLED) != 0
+                ? GetSysColor(COLOR_GRAYTEXT)
+                : ReadableTextColour(caption->colour, FaceAt(item.hDC, placed.caption, captionSize),
+                                     COLOR_BTNTEXT, highContrast);
+        const COLORREF oldColour = SetTextColor(item.hDC, colour);
         TextOutW(item.hDC, placed.caption.left, placed.caption.top, caption->text.c_str(),
                  static_cast<int>(caption->text.size()));
         SetTextColor(item.hDC, oldColour);
@@ -125,6 +144,12 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
         RECT inside = item.rcItem;
         InflateRect(&inside, -FocusGap, -FocusGap);
         IntersectRect(&focus, &focus, &inside);
-        DrawFocusRect(item.hDC, &focus);
+        if (highContrast) {
+            // A solid line in the text colour: the dotted one inverts the
+            // face, whatever colour that gives.
+            FrameRect(item.hDC, &focus, GetSysColorBrush(COLOR_BTNTEXT));
+        } else {
+            DrawFocusRect(item.hDC, &focus);
+        }
     }
 }

@@ -1,9 +1,12 @@
 // Drawing the program's picture buttons (owner-drawn BUTTON controls): the
 // system's push button with the picture, transparent where it is, centred on
-// it, alone or left of a caption.
+// it, alone or left of a caption. In high contrast the face, frame, focus and
+// caption are in the system's colours.
 #pragma once
 
 #include "win32/Picture.h"
+
+#include "forms/geometry.h"
 
 #include <windows.h>
 
@@ -12,7 +15,8 @@
 struct TButtonCaption {
     std::wstring text;
     HFONT font = nullptr;
-    COLORREF colour = 0;
+    forms::Colour colour =
+        0;        // the design's: the system's text colour where it would not stand out
     int gap = 0;  // between the picture and the caption, in pixels
 };
 
@@ -23,3 +27,7 @@ void TrackMouseOver(HWND button);
 // Answers WM_DRAWITEM for such a button; `caption` may be null.
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption);
+// The same, in the scheme given rather than the system's: with `highContrast`
+// in the system's colours, even under a visual style.
+void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
+                       const TButtonCaption* caption, bool highContrast);

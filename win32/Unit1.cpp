@@ -2,6 +2,7 @@
 
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
+#include "win32/ColourScheme.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/FirstPaintExit.h"
@@ -272,6 +273,8 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         OnActivate(LOWORD(wParam), HIWORD(wParam) != 0);
         return 0;
+    case WM_CTLCOLORSTATIC:  // the headings
+        return ColourStaticText(wParam, SystemColour(COLOR_WINDOWTEXT));
     case WM_DRAWITEM:
         OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;

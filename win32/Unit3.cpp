@@ -2,6 +2,7 @@
 
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
+#include "win32/ColourScheme.h"
 #include "win32/Dpi.h"
 #include "win32/Fonts.h"
 #include "win32/MessageLoop.h"
@@ -23,10 +24,6 @@ constexpr int Image1Id = 2002;
 SIZE ClientSize(UINT dpi) {
     return {forms::Scaled(aw::Client.width, static_cast<int>(dpi)),
             forms::Scaled(aw::Client.height, static_cast<int>(dpi))};
-}
-
-COLORREF Rgb(forms::Colour colour) {
-    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
 }
 
 }  // namespace
@@ -132,7 +129,7 @@ TForm3::TLook TForm3::MakeLook(UINT dpi) const {
     look.lineFont = CreatePixelFont(aw::LineFont, dpi);
     look.okFont = CreatePixelFont(aw::OkButton.font, dpi);
     look.statusFont = TNoticeBar::FontFor(dpi);
-    look.okCaption = {WideText(aw::OkButton.caption), look.okFont.Get(), Rgb(aw::Navy),
+    look.okCaption = {WideText(aw::OkButton.caption), look.okFont.Get(), aw::Navy,
                       forms::Scaled(aw::OkButton.pictureGap, static_cast<int>(dpi))};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         // Sized to its text.
@@ -202,12 +199,8 @@ LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:  // Alt+F4: hidden like with "ОК", never destroyed
         BitBtn1Click();
         return 0;
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, Rgb(aw::Navy));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
+    case WM_CTLCOLORSTATIC:
+        return ColourStaticText(wParam, aw::Navy);
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.hwndItem == bitBtn1_) {

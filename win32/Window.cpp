@@ -1,5 +1,6 @@
 #include "win32/Window.h"
 
+#include "win32/ColourScheme.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/WideText.h"
@@ -100,6 +101,11 @@ LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         MoveToDensity(*reinterpret_cast<const RECT*>(lParam), dpi);
         return 0;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        FollowColourScheme(handle_, message, wParam);
+        return OnMessage(message, wParam, lParam);
     default:
         return OnMessage(message, wParam, lParam);
     }

@@ -32,7 +32,8 @@ protected:
     void DestroyHandle();
 
     // Every message but the two of a change of screen density, which the
-    // window answers itself from the two functions below.
+    // window answers itself from the two functions below. A change of the
+    // colour scheme arrives after the window has been painted again for it.
     virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
     // The program's windows keep one client size at each density: this one.

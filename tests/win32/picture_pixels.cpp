@@ -55,37 +55,43 @@ Pixels CompiledPicture(const wchar_t* name) {
     return pixels;
 }
 
-Pixels Shown(HWND control) {
-    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RECT client{};
-    GetClientRect(control, &client);
-    Pixels pixels;
-    pixels.width = client.right;
-    pixels.height = client.bottom;
-    pixels.argb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
-
+Pixels Painted(int width, int height, const std::function<void(HDC)>& paint) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const HDC screen = GetDC(control);
-    const HDC memory = CreateCompatibleDC(screen);
+    const HDC memory = CreateCompatibleDC(nullptr);
     const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, 0, 0, SRCCOPY);
+    paint(memory);
     GdiFlush();
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
     const auto* read = static_cast<const std::uint32_t*>(bits);
-    for (std::size_t i = 0; i < pixels.argb.size(); ++i) {
-        pixels.argb[i] = read[i] | 0xFF000000u;
-    }
+    pixels.argb.assign(read, read + static_cast<std::size_t>(width) * height);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
+    return pixels;
+}
+
+Pixels Shown(HWND control) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(control, &client);
+    const HDC screen = GetDC(control);
+    Pixels pixels = Painted(client.right, client.bottom, [&](HDC memory) {
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    });
     ReleaseDC(control, screen);
+    for (std::uint32_t& pixel : pixels.argb) {
+        pixel |= 0xFF000000u;
+    }
     return pixels;
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct Pixels {
@@ -19,6 +20,9 @@ struct Pixels {
 
 // The compiled-in PNG of that resource name ("GENERATE"), not premultiplied.
 Pixels CompiledPicture(const wchar_t* name);
+
+// What `paint` draws on a 32-bit bitmap of that size, black to begin with.
+Pixels Painted(int width, int height, const std::function<void(HDC)>& paint);
 
 // The client area of `control`, painted afresh; alpha is 0xFF.
 Pixels Shown(HWND control);

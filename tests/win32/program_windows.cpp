@@ -3,6 +3,7 @@
 #include "real_input.h"
 
 UINT ExpectedDpi = 96;
+bool HighContrastScheme = false;
 
 int AtDpi(int designed) {
     return AtDpi(designed, ExpectedDpi);
@@ -34,6 +35,17 @@ RECT PlaceOf(HWND control) {
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
     return place;
+}
+
+SIZE TextExtent(HWND control, const std::wstring& text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size;
 }
 
 int WindowsOfClass(const wchar_t* className) {

@@ -15,6 +15,9 @@
 
 // The screen density the Wine prefix of this run was set up with (--dpi=N).
 extern UINT ExpectedDpi;
+// Whether the prefix of this run is in the colours of High Contrast Black
+// (--high-contrast).
+extern bool HighContrastScheme;
 
 // A designed size at the density of the run, or at `dpi`, by the test's own
 // arithmetic.
@@ -25,6 +28,8 @@ RECT AtDpi(int left, int top, int width, int height);
 int FontPixelsAtDpi(int designed);
 
 std::wstring ClassOf(HWND window);
+// The size of `text` in the control's own font.
+SIZE TextExtent(HWND control, const std::wstring& text);
 // Where a control is in its window's client area.
 RECT PlaceOf(HWND control);
 // The top-level windows of this thread with the given class, shown or not.

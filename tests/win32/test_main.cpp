@@ -1,7 +1,8 @@
 // The window tests' main: COM and the common controls as the program's
-// start-up sets them up, and the screen density the run expects (--dpi=N,
-// 96 when not given), so that a prefix set up wrongly fails the run instead of
-// testing the designed density twice.
+// start-up sets them up, the screen density the run expects (--dpi=N, 96 when
+// not given), so that a prefix set up wrongly fails the run instead of testing
+// the designed density twice, and whether its colours are high contrast
+// (--high-contrast).
 #include "program_windows.h"
 
 #include <commctrl.h>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument.starts_with("--dpi=")) {
             ExpectedDpi = static_cast<UINT>(std::atoi(argument.substr(6).data()));
+        } else if (argument == "--high-contrast") {
+            HighContrastScheme = true;
         }
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
