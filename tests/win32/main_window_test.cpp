@@ -5,9 +5,11 @@
 #include "program_windows.h"
 #include "real_input.h"
 #include "screen_reader.h"
+#include "system_dpi.h"
 
 #include "forms/announcement.h"
 #include "forms/main_window.h"
+#include "win32/NewerWindows.h"
 #include "win32/WideText.h"
 
 #include "resources/maker.h"
@@ -111,7 +113,7 @@ TEST_F(MainWindow, StartsWithTheMinusOfValue1Selected) {
 // --- the window ----------------------------------------------------------------
 
 TEST_F(MainWindow, ScreenHasTheDensityOfTheRun) {
-    EXPECT_EQ(GetDpiForWindow(form_->Handle()), ExpectedDpi);
+    EXPECT_EQ(SystemDpiOf(form_->Handle()), ExpectedDpi);
 }
 
 TEST_F(MainWindow, IsAFixedWindowWithCloseAndMinimise) {
