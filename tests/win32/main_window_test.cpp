@@ -1,6 +1,7 @@
 // The main window, as the program builds it: the same table of behaviours as
 // the Qt window's tests, driven with real keys and clicks.
 #include "box_answerer.h"
+#include "command_watch.h"
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
@@ -813,13 +814,20 @@ TEST_F(MainWindow, GenerateFillsTheGridWithOrderedRows) {
 
 TEST_F(MainWindow, GenerateAnswersEveryOneOfQuickClicks) {
     const HWND generate = Control("BitBtn1");
-    const auto start = GridTexts();
-    Click(generate, Middle(generate));
-    const auto first = GridTexts();
-    // Within the double-click time: the button reports a double click.
-    Click(generate, Middle(generate));
-    EXPECT_NE(first, start);
-    EXPECT_NE(GridTexts(), first);
+    std::vector<int> notifications;
+    std::vector<std::vector<std::wstring>> grids{GridTexts()};
+    const CommandWatch watch(form_->Handle(), [&](HWND control, int code) {
+        if (control == generate) {
+            notifications.push_back(code);
+            grids.push_back(GridTexts());
+        }
+    });
+    DoubleClick(generate, Middle(generate));
+    // The button reported the second click as a double click, and each ran Generate.
+    EXPECT_EQ(notifications, (std::vector<int>{BN_CLICKED, BN_DOUBLECLICKED}));
+    ASSERT_EQ(grids.size(), 3u);
+    EXPECT_NE(grids[1], grids[0]);
+    EXPECT_NE(grids[2], grids[1]);
 }
 
 TEST_F(MainWindow, GenerateCountsHitsAgainstTheTypedCombination) {

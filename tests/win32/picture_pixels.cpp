@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 Pixels CompiledPicture(const wchar_t* name) {
     Pixels pixels;
     const HMODULE program = GetModuleHandleW(nullptr);
@@ -53,19 +55,20 @@ Pixels CompiledPicture(const wchar_t* name) {
     return pixels;
 }
 
-Pixels Shown(HWND control) {
-    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RECT client{};
-    GetClientRect(control, &client);
+namespace {
+
+// What `paint` paints onto a bitmap of that size, from a DC compatible with
+// `control`'s.
+Pixels Captured(HWND control, int width, int height, const std::function<void(HDC)>& paint) {
     Pixels pixels;
-    pixels.width = client.right;
-    pixels.height = client.bottom;
-    pixels.argb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    pixels.width = width;
+    pixels.height = height;
+    pixels.argb.resize(static_cast<std::size_t>(width) * height);
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
@@ -74,7 +77,7 @@ Pixels Shown(HWND control) {
     const HDC memory = CreateCompatibleDC(screen);
     const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, 0, 0, SRCCOPY);
+    paint(memory);
     GdiFlush();
     const auto* read = static_cast<const std::uint32_t*>(bits);
     for (std::size_t i = 0; i < pixels.argb.size(); ++i) {
@@ -85,6 +88,35 @@ Pixels Shown(HWND control) {
     DeleteDC(memory);
     ReleaseDC(control, screen);
     return pixels;
+}
+
+}  // namespace
+
+Pixels Shown(HWND control) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client{};
+    GetClientRect(control, &client);
+    return Captured(control, client.right, client.bottom, [&](HDC memory) {
+        const HDC shown = GetDC(control);
+        BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+        ReleaseDC(control, shown);
+    });
+}
+
+Pixels DrawnAs(HWND button, UINT state) {
+    RECT client{};
+    GetClientRect(button, &client);
+    return Captured(button, client.right, client.bottom, [&](HDC memory) {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(button));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hwndItem = button;
+        item.hDC = memory;
+        item.rcItem = client;
+        SendMessageW(GetParent(button), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    });
 }
 
 void ExpectPictureAt(const Pixels& shown, const Pixels& picture, POINT at) {
