@@ -8,7 +8,6 @@
 #include "screen_reader.h"
 #include "system_dpi.h"
 
-#include "forms/announcement.h"
 #include "forms/main_window.h"
 #include "win32/NewerWindows.h"
 #include "win32/WideText.h"
@@ -1018,6 +1017,43 @@ struct AnnouncementCase {
 
 class Announcement : public ProgramWindows, public testing::WithParamInterface<AnnouncementCase> {
 protected:
+    // What the command should have said, from the texts the window shows, the
+    // hits counted here.
+    std::wstring ExpectedAnnouncement(const AnnouncementCase& c) const {
+        const bool complete = std::find(c.drawn.begin(), c.drawn.end(), L"-") == c.drawn.end();
+        const auto listed = [](const std::vector<std::wstring>& texts) {
+            std::wstring list;
+            for (const std::wstring& text : texts) {
+                list += (list.empty() ? L"" : L", ") + text;
+            }
+            return list;
+        };
+        if (c.button == "BitBtn2") {
+            return complete ? L"Випавша комбінація за зростанням " + listed(DrawnTexts()) + L"."
+                            : L"Випавша комбінація неповна, її не впорядковано.";
+        }
+        const std::vector<int> drawn = NumbersOf(DrawnTexts());
+        std::wstring rows;
+        int best = 0;
+        for (int r = 1; r <= 10; ++r) {
+            std::vector<std::wstring> row;
+            for (int c = 1; c <= 6; ++c) {
+                row.push_back(Text(EditName(r, c)));
+            }
+            int hits = 0;
+            for (const int number : NumbersOf(row)) {
+                hits += static_cast<int>(std::count(drawn.begin(), drawn.end(), number));
+            }
+            best = std::max(best, hits);
+            rows += L" Ряд " + std::to_wstring(r) + L", числа " + listed(row) +
+                    (complete ? L", попадань " + std::to_wstring(hits) : L"") + L".";
+        }
+        return L"Нові комбінації." +
+               (complete ? L" Найбільше попадань " + std::to_wstring(best) + L"."
+                         : std::wstring(L" Попадання не пораховано, випавша комбінація неповна.")) +
+               rows;
+    }
+
     std::vector<HWND> Fields() const {
         std::vector<HWND> fields;
         for (const std::string& name : FieldNames()) {
@@ -1050,10 +1086,7 @@ TEST_P(Announcement, TellsWhatTheCommandDidWithoutShowingIt) {
         ASSERT_EQ(fieldsWhenTold.size(), 1u);
         EXPECT_EQ(fieldsWhenTold[0], AllTexts());
 
-        const board::TBoard& board = form_->Board();
-        const std::string expected = c.button == "BitBtn1" ? forms::GenerateAnnouncement(board)
-                                                           : forms::OrderAnnouncement(board);
-        EXPECT_EQ(AccessibleNameOf(announcement), WideText(expected.c_str()));
+        EXPECT_EQ(AccessibleNameOf(announcement), ExpectedAnnouncement(c));
         const auto told = recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, announcement);
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].object, OBJID_CLIENT);
