@@ -298,14 +298,7 @@ TEST_F(AboutWindow, ContentsStandWhereDesignedAndSayWhatTheyShould) {
             EXPECT_EQ(place.bottom, content.place.bottom);
         } else {
             // Sized to its text, in its own font.
-            const HDC dc = GetDC(part);
-            const HGDIOBJ old =
-                SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(part, WM_GETFONT, 0, 0)));
-            SIZE extent{};
-            GetTextExtentPoint32W(dc, content.text.c_str(), static_cast<int>(content.text.size()),
-                                  &extent);
-            SelectObject(dc, old);
-            ReleaseDC(part, dc);
+            const SIZE extent = TextExtent(part, content.text);
             EXPECT_EQ(place.right - place.left, extent.cx);
             EXPECT_EQ(place.bottom - place.top, extent.cy);
         }
@@ -374,13 +367,7 @@ TEST_F(AboutWindow, PicturesShowAtTheirOwnSizeOksLeftOfItsCaption) {
     ChooseAboutFromTheMenu();
     // The picture and the caption centred together, 4 pixels apart.
     const HWND ok = Ok();
-    const HDC dc = GetDC(ok);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(ok, WM_GETFONT, 0, 0)));
-    SIZE caption{};
-    GetTextExtentPoint32W(dc, L"ОК", 2, &caption);
-    SelectObject(dc, old);
-    ReleaseDC(ok, dc);
+    const SIZE caption = TextExtent(ok, L"ОК");
     ExpectPictureAt(Shown(ok), CompiledPicture(L"OK"),
                     {(113 - (37 + 4 + caption.cx)) / 2, (42 - 36) / 2});
 

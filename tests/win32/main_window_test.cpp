@@ -59,17 +59,6 @@ Realised RealisedFont(HWND control) {
     return realised;
 }
 
-SIZE TextExtent(HWND control, const std::wstring& text) {
-    const HDC dc = GetDC(control);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return size;
-}
-
 // The numbers of a grid row, if each of its six texts is one in plain decimal.
 std::vector<int> NumbersOf(const std::vector<std::wstring>& texts) {
     std::vector<int> numbers;

@@ -205,13 +205,7 @@ class CaptionedPictureButton : public PictureButton {};
 TEST_P(CaptionedPictureButton, DisabledShowsItsCaptionGrey) {
     const HWND button = Button();
     // The caption's place: right of the picture, centred together with it.
-    const HDC dc = GetDC(button);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
-    SIZE caption{};
-    GetTextExtentPoint32W(dc, L"ОК", 2, &caption);
-    SelectObject(dc, old);
-    ReleaseDC(button, dc);
+    const SIZE caption = TextExtent(button, L"ОК");
     RECT client{};
     GetClientRect(button, &client);
     const int together = AtDpi(37) + AtDpi(4) + caption.cx;

@@ -36,6 +36,17 @@ RECT PlaceOf(HWND control) {
     return place;
 }
 
+SIZE TextExtent(HWND control, const std::wstring& text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size;
+}
+
 int WindowsOfClass(const wchar_t* className) {
     struct Count {
         const wchar_t* className;

@@ -12,19 +12,25 @@
 #include "support/named_case.h"
 
 #include <cwchar>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
 const std::wstring Title = L"Тиволан для Супер Лото ®";
 
-// What the replacements refuse: windows of one class, and the paintings of one
+struct FailureCase {
+    std::string name;
+    const wchar_t* refusedClass;    // or null
+    const wchar_t* refusedPicture;  // or null
+    std::wstring text;
+};
+
+// What the replacements refuse: windows of one class, or the paintings of one
 // picture (its resources at every density: "ok", "ok_2x" ...).
 std::wstring refusedClass;
 std::wstring refusedPicture;
-const TImportHook* createWindowHook = nullptr;
-const TImportHook* findResourceHook = nullptr;
+const TImportHook* refusing = nullptr;
 
 HWND WINAPI RefusingCreateWindow(DWORD exStyle, const wchar_t* className, const wchar_t* title,
                                  DWORD style, int x, int y, int width, int height, HWND parent,
@@ -33,7 +39,7 @@ HWND WINAPI RefusingCreateWindow(DWORD exStyle, const wchar_t* className, const 
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    return createWindowHook->Original<decltype(CreateWindowExW)>()(
+    return refusing->Original<decltype(CreateWindowExW)>()(
         exStyle, className, title, style, x, y, width, height, parent, menu, instance, parameter);
 }
 
@@ -44,31 +50,27 @@ HRSRC WINAPI RefusingFindResource(HMODULE module, const wchar_t* name, const wch
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
-    return findResourceHook->Original<decltype(FindResourceW)>()(module, name, type);
+    return refusing->Original<decltype(FindResourceW)>()(module, name, type);
 }
 
-// One refusal for as long as it lives.
+// Refuses what the case says for as long as it lives.
 class Refusal {
 public:
-    static std::unique_ptr<Refusal> OfClass(const wchar_t* className) {
-        refusedClass = className;
-        auto made = std::make_unique<Refusal>("CreateWindowExW",
-                                              reinterpret_cast<void*>(&RefusingCreateWindow));
-        createWindowHook = &made->hook_;
-        return made;
+    explicit Refusal(const FailureCase& c) {
+        if (c.refusedClass != nullptr) {
+            refusedClass = c.refusedClass;
+            hook_.emplace("user32.dll", "CreateWindowExW",
+                          reinterpret_cast<void*>(&RefusingCreateWindow));
+        } else {
+            refusedPicture = c.refusedPicture;
+            hook_.emplace("kernel32.dll", "FindResourceW",
+                          reinterpret_cast<void*>(&RefusingFindResource));
+        }
+        refusing = &*hook_;
     }
-    static std::unique_ptr<Refusal> OfPicture(const wchar_t* picture) {
-        refusedPicture = picture;
-        auto made = std::make_unique<Refusal>("FindResourceW",
-                                              reinterpret_cast<void*>(&RefusingFindResource));
-        findResourceHook = &made->hook_;
-        return made;
-    }
-
-    Refusal(const char* function, void* replacement)
-        : hook_(std::string(function) == "FindResourceW" ? "kernel32.dll" : "user32.dll", function,
-                replacement) {}
     ~Refusal() {
+        hook_.reset();
+        refusing = nullptr;
         refusedClass.clear();
         refusedPicture.clear();
     }
@@ -76,20 +78,8 @@ public:
     Refusal& operator=(const Refusal&) = delete;
 
 private:
-    TImportHook hook_;
+    std::optional<TImportHook> hook_;
 };
-
-struct FailureCase {
-    std::string name;
-    const wchar_t* refusedClass;    // or null
-    const wchar_t* refusedPicture;  // or null
-    std::wstring text;
-};
-
-std::unique_ptr<Refusal> RefusalFor(const FailureCase& c) {
-    return c.refusedClass != nullptr ? Refusal::OfClass(c.refusedClass)
-                                     : Refusal::OfPicture(c.refusedPicture);
-}
 
 // The box of the program's error display, as the user sees it.
 void ExpectErrorBox(const BoxAnswerer::Seen& seen, const std::wstring& text, HWND owner) {
@@ -113,7 +103,7 @@ TEST_P(FailingStart, ShowsItsBoxAndEndsWithExitCode1) {
     int windowsWhileOpen = -1;
     int exitCode = -1;
     {
-        const auto refusal = RefusalFor(c);
+        const Refusal refusal(c);
         const BoxAnswerer answerer([&](HWND) {
             windowsWhileOpen =
                 WindowsOfClass(TForm1::ClassName) + WindowsOfClass(TForm3::ClassName);
@@ -147,7 +137,7 @@ TEST_P(FailingAbout, ShowsItsBoxOverTheMainWindowWhichGoesOn) {
     const FailureCase& c = GetParam();
     bool mainEnabledWhileOpen = true;
     {
-        const auto refusal = RefusalFor(c);
+        const Refusal refusal(c);
         const BoxAnswerer answerer(
             [&](HWND) { mainEnabledWhileOpen = IsWindowEnabled(form_->Handle()) != FALSE; });
         ChooseAboutFromTheMenu();
