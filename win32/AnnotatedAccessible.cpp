@@ -8,12 +8,30 @@ bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
+// A push button's default action where the standard object names none, as
+// Windows' own names it in Ukrainian.
+constexpr wchar_t PressAction[] = L"Натиснути";
+
+// The standard object has nothing to say or do there.
+bool Unanswered(HRESULT result) {
+    return result == E_NOTIMPL || result == DISP_E_MEMBERNOTFOUND || result == S_FALSE;
+}
+
+// The program's buttons are push buttons, its picture buttons owner-drawn ones.
+bool IsPushButton(HWND control) {
+    wchar_t name[8] = {};
+    GetClassNameW(control, name, 8);
+    const auto type = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    return _wcsicmp(name, L"Button") == 0 &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW);
+}
+
 // Everything is the standard object's, except what the overrides say of the
 // control itself.
 class TAnnotatedAccessible final : public IAccessible {
 public:
-    TAnnotatedAccessible(IAccessible* standard, const TAccessibleOverrides& overrides)
-        : standard_(standard), overrides_(overrides) {}
+    TAnnotatedAccessible(HWND control, IAccessible* standard, const TAccessibleOverrides& overrides)
+        : control_(control), standard_(standard), overrides_(overrides) {}
     TAnnotatedAccessible(const TAnnotatedAccessible&) = delete;
     TAnnotatedAccessible& operator=(const TAnnotatedAccessible&) = delete;
 
@@ -76,7 +94,13 @@ public:
             role->lVal = *overrides_.role;
             return S_OK;
         }
-        return standard_->get_accRole(child, role);
+        const HRESULT result = standard_->get_accRole(child, role);
+        // The standard object of some systems (Wine's) knows no buttons.
+        if (role != nullptr && result == S_OK && IsSelf(child) && role->vt == VT_I4 &&
+            role->lVal == ROLE_SYSTEM_CLIENT && IsPushButton(control_)) {
+            role->lVal = ROLE_SYSTEM_PUSHBUTTON;
+        }
+        return result;
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -109,8 +133,14 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
         return standard_->get_accSelection(children);
     }
+    // Pressing a button, which the standard object of some systems (Wine's)
+    // cannot: a screen reader there could not press one.
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return standard_->get_accDefaultAction(child, action);
+        const HRESULT result = standard_->get_accDefaultAction(child, action);
+        if (action != nullptr && Unanswered(result) && IsSelf(child) && IsPushButton(control_)) {
+            return Answer(PressAction, action);
+        }
+        return result;
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
         return standard_->accSelect(flags, child);
@@ -126,7 +156,13 @@ public:
         return standard_->accHitTest(left, top, child);
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        return standard_->accDoDefaultAction(child);
+        const HRESULT result = standard_->accDoDefaultAction(child);
+        if (Unanswered(result) && IsSelf(child) && IsPushButton(control_)) {
+            // Posted, as a click comes: the reader's call returns before the
+            // command runs, and whatever box it shows.
+            return PostMessageW(control_, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+        }
+        return result;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
         return standard_->put_accName(child, name);
@@ -143,6 +179,7 @@ private:
         return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
+    HWND control_;
     IAccessible* standard_;
     TAccessibleOverrides overrides_;
     ULONG references_ = 1;
@@ -159,7 +196,7 @@ LRESULT AnswerWithAnnotatedAccessible(HWND control, const TAccessibleOverrides& 
     }
     TAnnotatedAccessible* annotated = nullptr;
     try {
-        annotated = new TAnnotatedAccessible(standard, overrides);
+        annotated = new TAnnotatedAccessible(control, standard, overrides);
     } catch (...) {
         standard->Release();
         return 0;

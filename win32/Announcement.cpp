@@ -2,6 +2,7 @@
 
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
+#include "win32/NewerWindows.h"
 #include "win32/WideText.h"
 
 void TAnnouncement::Create(HWND statusBar) {

@@ -3,6 +3,7 @@
 #include "win32/ColourScheme.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
+#include "win32/NewerWindows.h"
 #include "win32/WideText.h"
 #include "win32/WindowPlacement.h"
 

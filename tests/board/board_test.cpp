@@ -82,29 +82,45 @@ TEST(Generate, AtStartFillsTheGridAndLeavesTheHits) {
 struct CompleteCase {
     const char* name;
     engine::TDrawnTexts drawn;
+    TCombination values;  // the drawn texts as numbers, read by hand
 };
+
+// Every pair of a row's number and a drawn number that are equal: a number
+// drawn twice is hit twice.
+int HitsCountedByHand(const TCombination& row, const TCombination& drawn) {
+    int hits = 0;
+    for (const int number : row) {
+        hits += static_cast<int>(std::count(drawn.begin(), drawn.end(), number));
+    }
+    return hits;
+}
 
 class GenerateComplete : public testing::TestWithParam<CompleteCase> {};
 
 TEST_P(GenerateComplete, WritesEveryRowAndItsCount) {
     TBoard b = WithMarkedGrid(GetParam().drawn);
-    const TCombination drawn = engine::ReadDrawn(b.Drawn);
+    bool someHit = false;
     for (int run = 0; run < 200; ++run) {
         board::GenerateBoard(b);
         ExpectValidGrid(b);
         for (int r = 0; r < board::RowCount; ++r) {
-            ASSERT_EQ(b.Hits[r], std::to_string(engine::CountHits(RowValues(b.Cells[r]), drawn)));
+            const int hits = HitsCountedByHand(RowValues(b.Cells[r]), GetParam().values);
+            ASSERT_EQ(b.Hits[r], std::to_string(hits));
+            someHit = someHit || hits > 0;
         }
         EXPECT_EQ(b.Drawn, GetParam().drawn) << "drawn texts are only read";
     }
+    // 2000 rows: every case with a number from 1 to 54 is hit somewhere.
+    EXPECT_TRUE(someHit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drawn, GenerateComplete,
-    testing::Values(CompleteCase{"OneToSix", {"1", "2", "3", "4", "5", "6"}},
-                    CompleteCase{"AnyForms", {"07", " 54", "+12", "$1F", "-3", "0"}},
-                    CompleteCase{"Repeats", {"5", "5", "5", "5", "5", "5"}},
-                    CompleteCase{"OutOfRange", {"0", "55", "-1", "99", "x10", "54"}}),
+    testing::Values(
+        CompleteCase{"OneToSix", {"1", "2", "3", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}},
+        CompleteCase{"AnyForms", {"07", " 54", "+12", "$1F", "-3", "0"}, {7, 54, 12, 31, -3, 0}},
+        CompleteCase{"Repeats", {"5", "5", "5", "5", "5", "5"}, {5, 5, 5, 5, 5, 5}},
+        CompleteCase{"OutOfRange", {"0", "55", "-1", "99", "x10", "54"}, {0, 55, -1, 99, 16, 54}}),
     CaseName());
 
 struct IncompleteCase {

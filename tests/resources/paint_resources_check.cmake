@@ -1,10 +1,12 @@
 # Runs the painter into WORK_DIR and checks that it writes FILES and nothing
-# else, each byte for byte the same as the committed file under SOURCE_DIR.
+# else, each holding what the committed file under SOURCE_DIR holds: CHECKER
+# (painted_files_check) compares the decoded pixels and the SVG's text, and
+# reports files whose bytes alone differ, as another zlib or Qt writes them.
 # With PRELOAD set, the painter runs on the paths every x86-64 processor has:
 # that library preloaded into Qt (checked through the dynamic linker's report
 # of what Qt Gui bound to), and glibc's processor-specific routines, such as
 # libm's FMA versions, turned off.
-# Run with -P and -D PAINTER, SOURCE_DIR, WORK_DIR, FILES, optionally PRELOAD.
+# Run with -P and -D PAINTER, CHECKER, SOURCE_DIR, WORK_DIR, FILES, optionally PRELOAD.
 cmake_minimum_required(VERSION 3.22)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -44,24 +46,17 @@ if(NOT written STREQUAL expected)
         "it did not write: [${missing}]")
 endif()
 
-set(differing "")
-foreach(name IN LISTS expected)
-    file(SHA256 "${WORK_DIR}/${name}" painted)
-    if(EXISTS "${SOURCE_DIR}/${name}")
-        file(SHA256 "${SOURCE_DIR}/${name}" committed)
-    else()
-        set(committed "")
-    endif()
-    if(NOT painted STREQUAL committed)
-        list(APPEND differing "${name}")
-    endif()
-endforeach()
-if(differing)
-    string(REPLACE ";" "\n  " differing "${differing}")
-    message(FATAL_ERROR "painted anew, these differ from the committed files:\n  ${differing}\n"
+# By content: the decoded pixels of the pictures and icons, the text of the SVG.
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
+        "${CHECKER}" "${WORK_DIR}" "${SOURCE_DIR}" ${expected}
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE report
+    ERROR_VARIABLE errors)
+message(STATUS "${report}${errors}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "painted anew, these differ from the committed files (above).\n"
         "After changing the painter, run tools/paint-resources/run and commit its files; "
         "if the painter did not change, it depends on the machine. "
         "The painted files are in ${WORK_DIR}.")
 endif()
-list(LENGTH expected count)
-message(STATUS "${count} files painted as committed")

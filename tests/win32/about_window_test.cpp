@@ -7,6 +7,7 @@
 #include "screen_reader.h"
 
 #include "win32/MessageLoop.h"
+#include "win32/NewerWindows.h"
 #include "win32/WideText.h"
 
 #include "resources/maker.h"

@@ -8,6 +8,7 @@
 #include "real_input.h"
 
 #include "win32/Dpi.h"
+#include "win32/NewerWindows.h"
 
 #include "support/named_case.h"
 

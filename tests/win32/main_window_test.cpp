@@ -1,13 +1,15 @@
 // The main window, as the program builds it: the same table of behaviours as
 // the Qt window's tests, driven with real keys and clicks.
 #include "box_answerer.h"
+#include "command_watch.h"
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
 #include "screen_reader.h"
+#include "system_dpi.h"
 
-#include "forms/announcement.h"
 #include "forms/main_window.h"
+#include "win32/NewerWindows.h"
 #include "win32/WideText.h"
 
 #include "resources/maker.h"
@@ -100,7 +102,7 @@ TEST_F(MainWindow, StartsWithTheMinusOfValue1Selected) {
 // --- the window ----------------------------------------------------------------
 
 TEST_F(MainWindow, ScreenHasTheDensityOfTheRun) {
-    EXPECT_EQ(GetDpiForWindow(form_->Handle()), ExpectedDpi);
+    EXPECT_EQ(SystemDpiOf(form_->Handle()), ExpectedDpi);
 }
 
 TEST_F(MainWindow, IsAFixedWindowWithCloseAndMinimise) {
@@ -777,13 +779,20 @@ TEST_F(MainWindow, GenerateFillsTheGridWithOrderedRows) {
 
 TEST_F(MainWindow, GenerateAnswersEveryOneOfQuickClicks) {
     const HWND generate = Control("BitBtn1");
-    const auto start = GridTexts();
-    Click(generate, Middle(generate));
-    const auto first = GridTexts();
-    // Within the double-click time: the button reports a double click.
-    Click(generate, Middle(generate));
-    EXPECT_NE(first, start);
-    EXPECT_NE(GridTexts(), first);
+    std::vector<int> notifications;
+    std::vector<std::vector<std::wstring>> grids{GridTexts()};
+    const CommandWatch watch(form_->Handle(), [&](HWND control, int code) {
+        if (control == generate) {
+            notifications.push_back(code);
+            grids.push_back(GridTexts());
+        }
+    });
+    DoubleClick(generate, Middle(generate));
+    // The button reported the second click as a double click, and each ran Generate.
+    EXPECT_EQ(notifications, (std::vector<int>{BN_CLICKED, BN_DOUBLECLICKED}));
+    ASSERT_EQ(grids.size(), 3u);
+    EXPECT_NE(grids[1], grids[0]);
+    EXPECT_NE(grids[2], grids[1]);
 }
 
 TEST_F(MainWindow, GenerateCountsHitsAgainstTheTypedCombination) {
@@ -974,6 +983,43 @@ struct AnnouncementCase {
 
 class Announcement : public ProgramWindows, public testing::WithParamInterface<AnnouncementCase> {
 protected:
+    // What the command should have said, from the texts the window shows, the
+    // hits counted here.
+    std::wstring ExpectedAnnouncement(const AnnouncementCase& c) const {
+        const bool complete = std::find(c.drawn.begin(), c.drawn.end(), L"-") == c.drawn.end();
+        const auto listed = [](const std::vector<std::wstring>& texts) {
+            std::wstring list;
+            for (const std::wstring& text : texts) {
+                list += (list.empty() ? L"" : L", ") + text;
+            }
+            return list;
+        };
+        if (c.button == "BitBtn2") {
+            return complete ? L"Випавша комбінація за зростанням " + listed(DrawnTexts()) + L"."
+                            : L"Випавша комбінація неповна, її не впорядковано.";
+        }
+        const std::vector<int> drawn = NumbersOf(DrawnTexts());
+        std::wstring rows;
+        int best = 0;
+        for (int r = 1; r <= 10; ++r) {
+            std::vector<std::wstring> row;
+            for (int c = 1; c <= 6; ++c) {
+                row.push_back(Text(EditName(r, c)));
+            }
+            int hits = 0;
+            for (const int number : NumbersOf(row)) {
+                hits += static_cast<int>(std::count(drawn.begin(), drawn.end(), number));
+            }
+            best = std::max(best, hits);
+            rows += L" Ряд " + std::to_wstring(r) + L", числа " + listed(row) +
+                    (complete ? L", попадань " + std::to_wstring(hits) : L"") + L".";
+        }
+        return L"Нові комбінації." +
+               (complete ? L" Найбільше попадань " + std::to_wstring(best) + L"."
+                         : std::wstring(L" Попадання не пораховано, випавша комбінація неповна.")) +
+               rows;
+    }
+
     std::vector<HWND> Fields() const {
         std::vector<HWND> fields;
         for (const std::string& name : FieldNames()) {
@@ -1006,10 +1052,7 @@ TEST_P(Announcement, TellsWhatTheCommandDidWithoutShowingIt) {
         ASSERT_EQ(fieldsWhenTold.size(), 1u);
         EXPECT_EQ(fieldsWhenTold[0], AllTexts());
 
-        const board::TBoard& board = form_->Board();
-        const std::string expected = c.button == "BitBtn1" ? forms::GenerateAnnouncement(board)
-                                                           : forms::OrderAnnouncement(board);
-        EXPECT_EQ(AccessibleNameOf(announcement), WideText(expected.c_str()));
+        EXPECT_EQ(AccessibleNameOf(announcement), ExpectedAnnouncement(c));
         const auto told = recorder.Of(EVENT_OBJECT_LIVEREGIONCHANGED, announcement);
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].object, OBJID_CLIENT);

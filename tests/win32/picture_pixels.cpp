@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 Pixels CompiledPicture(const wchar_t* name) {
     Pixels pixels;
     const HMODULE program = GetModuleHandleW(nullptr);
@@ -89,6 +91,26 @@ Pixels Shown(HWND control) {
         BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
     });
     ReleaseDC(control, screen);
+    for (std::uint32_t& pixel : pixels.argb) {
+        pixel |= 0xFF000000u;
+    }
+    return pixels;
+}
+
+Pixels DrawnAs(HWND button, UINT state) {
+    RECT client{};
+    GetClientRect(button, &client);
+    Pixels pixels = Painted(client.right, client.bottom, [&](HDC memory) {
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(button));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = state;
+        item.hwndItem = button;
+        item.hDC = memory;
+        item.rcItem = client;
+        SendMessageW(GetParent(button), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    });
     for (std::uint32_t& pixel : pixels.argb) {
         pixel |= 0xFF000000u;
     }

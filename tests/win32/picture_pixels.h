@@ -27,6 +27,11 @@ Pixels Painted(int width, int height, const std::function<void(HDC)>& paint);
 // The client area of `control`, painted afresh; alpha is 0xFF.
 Pixels Shown(HWND control);
 
+// An owner-drawn button as its window draws it in `state` (ODS_FOCUS,
+// ODS_SELECTED ...), into a bitmap of its size: for states the system's own
+// input cannot make; alpha is 0xFF.
+Pixels DrawnAs(HWND button, UINT state);
+
 // Compares `picture` with what `shown` has at `at`: an opaque pixel must be the
 // picture's own colour, a transparent one the colour beside the picture on
 // the same row (the button's face), never black. Blended edge pixels depend

@@ -32,6 +32,8 @@ std::wstring ClassOf(HWND window);
 SIZE TextExtent(HWND control, const std::wstring& text);
 // Where a control is in its window's client area.
 RECT PlaceOf(HWND control);
+// The size of `text` in the control's own font.
+SIZE TextExtent(HWND control, const std::wstring& text);
 // The top-level windows of this thread with the given class, shown or not.
 int WindowsOfClass(const wchar_t* className);
 

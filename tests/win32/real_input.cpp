@@ -26,6 +26,27 @@ INPUT Key(WORD key, bool up, bool extended) {
     return input;
 }
 
+// Mouse events at `point` of `window`'s client area, one for each of `flags`,
+// at the times given (0: the system's own time stamp).
+void SendMouse(HWND window, POINT point, const std::vector<DWORD>& flags,
+               const std::vector<DWORD>& times = {}) {
+    ClientToScreen(window, &point);
+    ASSERT_EQ(WindowFromPoint(point), window) << "something else is under the mouse";
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<INPUT> events(flags.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        INPUT& event = events[i];
+        event.type = INPUT_MOUSE;
+        event.mi.dx = MulDiv(point.x, 65536, width) + 1;
+        event.mi.dy = MulDiv(point.y, 65536, height) + 1;
+        event.mi.dwFlags = flags[i] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        event.mi.time = i < times.size() ? times[i] : 0;
+    }
+    Send(std::move(events));
+}
+
 }  // namespace
 
 void ProcessPendingMessages() {
@@ -73,21 +94,20 @@ void TypeText(std::wstring_view text) {
 }
 
 void Click(HWND window, POINT point) {
-    ClientToScreen(window, &point);
-    ASSERT_EQ(WindowFromPoint(point), window) << "something else is under the mouse";
-    // Absolute positions run from 0 to 65535 across the primary screen.
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    std::vector<INPUT> events(3);
-    for (INPUT& event : events) {
-        event.type = INPUT_MOUSE;
-        event.mi.dx = MulDiv(point.x, 65536, width) + 1;
-        event.mi.dy = MulDiv(point.y, 65536, height) + 1;
-    }
-    events[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    events[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    events[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Send(std::move(events));
+    SendMouse(window, point, {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+void DoubleClick(HWND window, POINT point) {
+    const DWORD step = GetDoubleClickTime() / 10;
+    const DWORD start = GetTickCount();
+    SendMouse(
+        window, point,
+        {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+        {start, start, start + step, start + 2 * step, start + 3 * step});
+}
+
+void MoveMouse(HWND window, POINT point) {
+    SendMouse(window, point, {0});
 }
 
 POINT Middle(HWND window) {

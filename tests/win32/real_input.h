@@ -25,5 +25,13 @@ void TypeText(std::wstring_view text);
 // window, not covered by another.
 void Click(HWND window, POINT point);
 
+// Two left clicks there, the second a double click however slowly the events
+// are handled: they are stamped (MOUSEINPUT.time) a tenth of the double-click
+// time apart.
+void DoubleClick(HWND window, POINT point);
+
+// The mouse moved onto `point` of `window`'s client area, without a click.
+void MoveMouse(HWND window, POINT point);
+
 // The middle of `window`'s client area.
 POINT Middle(HWND window);

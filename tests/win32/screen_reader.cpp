@@ -53,6 +53,24 @@ std::wstring AccessibleDescriptionOf(HWND control) {
     return WindowText(control, &IAccessible::get_accDescription);
 }
 
+std::wstring AccessibleValueOf(HWND control) {
+    return WindowText(control, &IAccessible::get_accValue);
+}
+
+std::wstring AccessibleDefaultActionOf(HWND control) {
+    return WindowText(control, &IAccessible::get_accDefaultAction);
+}
+
+HRESULT DoAccessibleDefaultAction(HWND control) {
+    IAccessible* const accessible = AccessibleOf(control);
+    if (accessible == nullptr) {
+        return E_FAIL;
+    }
+    const HRESULT result = accessible->accDoDefaultAction(Self());
+    accessible->Release();
+    return result;
+}
+
 long AccessibleRoleOf(HWND control) {
     IAccessible* const accessible = AccessibleOf(control);
     if (accessible == nullptr) {

@@ -15,6 +15,12 @@ std::wstring AccessibleNameOf(HWND control);
 std::wstring AccessibleDescriptionOf(HWND control);
 // ROLE_SYSTEM_...; 0 where it has none.
 long AccessibleRoleOf(HWND control);
+// A field's text, as a reader reads it; "(none)" where it has none.
+std::wstring AccessibleValueOf(HWND control);
+// What the default action is called, e.g. "Press"; "(none)" where it has none.
+std::wstring AccessibleDefaultActionOf(HWND control);
+// Does the default action, as a reader does when the user says so.
+HRESULT DoAccessibleDefaultAction(HWND control);
 
 struct WinEvent {
     DWORD event = 0;
