@@ -35,8 +35,8 @@ TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream qt6-svg-de
     lintian)
 
 # The Windows program, cross-built with MinGW-w64 (the posix thread model, which
-# GoogleTest needs); its installer is made with NSIS.
-WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix nsis)
+# GoogleTest needs) with zlib for its pictures; its installer is made with NSIS.
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nsis)
 # ...and its tests and benchmarks: GoogleTest's sources to build for it, Wine
 # on a virtual screen, with Wine's own fonts (a recommendation of wine's, which
 # these scripts do not install).

@@ -1,18 +1,15 @@
 #include "win32/Picture.h"
 
+#include "win32/PngPixels.h"
 #include "win32/WideText.h"
 
 #include "forms/picture_scales.h"
 #include "forms/scaling.h"
 
-#include <wincodec.h>
-#include <wrl/client.h>
-
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
-
-using Microsoft::WRL::ComPtr;
 
 namespace {
 
@@ -41,85 +38,36 @@ TPainting FindPainting(std::string_view name, UINT dpi) {
     throw std::runtime_error("the picture '" + std::string(name) + "' is not in the program");
 }
 
-// One factory for the program's life: made on first use, never released, so
-// that nothing is left to release after COM has closed.
-IWICImagingFactory* Factory() {
-    static IWICImagingFactory* const factory = [] {
-        IWICImagingFactory* made = nullptr;
-        const HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr,
-                                                CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&made));
-        if (FAILED(result)) {
-            throw std::runtime_error("the Windows Imaging Component cannot be started");
-        }
-        return made;
-    }();
-    return factory;
-}
-
-void Check(HRESULT result, std::string_view name) {
-    if (FAILED(result)) {
-        throw std::runtime_error("the picture '" + std::string(name) + "' cannot be decoded");
-    }
-}
-
 }  // namespace
 
 TPicture TPicture::Load(std::string_view name, forms::Size designed, UINT dpi) {
     const TPainting painting = FindPainting(name, dpi);
-    IWICImagingFactory* const factory = Factory();
-
-    ComPtr<IWICStream> stream;
-    Check(factory->CreateStream(&stream), name);
-    Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(painting.bytes)),
-                                       painting.size),
-          name);
-    ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                           &decoder),
-          name);
-    ComPtr<IWICBitmapFrameDecode> frame;
-    Check(decoder->GetFrame(0, &frame), name);
-
-    // Premultiplied before scaling, so that no colour bleeds out of the
-    // transparent pixels at the edges.
-    ComPtr<IWICFormatConverter> converter;
-    Check(factory->CreateFormatConverter(&converter), name);
-    Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
-                                nullptr, 0.0, WICBitmapPaletteTypeCustom),
-          name);
-
+    TPixels pixels;
+    try {
+        pixels = ReadPng(static_cast<const std::uint8_t*>(painting.bytes), painting.size);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("the picture '" + std::string(name) +
+                                 "' cannot be decoded: " + error.what());
+    }
     const forms::Size wanted = forms::Scaled(designed, static_cast<int>(dpi));
-    UINT width = 0;
-    UINT height = 0;
-    Check(converter->GetSize(&width, &height), name);
-    ComPtr<IWICBitmapSource> source = converter;
-    if (width != static_cast<UINT>(wanted.width) || height != static_cast<UINT>(wanted.height)) {
-        ComPtr<IWICBitmapScaler> scaler;
-        Check(factory->CreateBitmapScaler(&scaler), name);
-        Check(scaler->Initialize(converter.Get(), static_cast<UINT>(wanted.width),
-                                 static_cast<UINT>(wanted.height), WICBitmapInterpolationModeFant),
-              name);
-        source = scaler;
+    if (pixels.width != wanted.width || pixels.height != wanted.height) {
+        pixels = Resampled(pixels, wanted.width, wanted.height);
     }
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = wanted.width;
-    info.bmiHeader.biHeight = -wanted.height;  // top row first, as WIC gives them
+    info.bmiHeader.biHeight = -wanted.height;  // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
+    void* bits = nullptr;
     TPicture picture;
-    picture.bitmap_ =
-        TBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    picture.bitmap_ = TBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (picture.bitmap_.Get() == nullptr) {
         throw std::runtime_error("no memory for the picture '" + std::string(name) + "'");
     }
-    const UINT stride = static_cast<UINT>(wanted.width) * 4;
-    Check(source->CopyPixels(nullptr, stride, stride * static_cast<UINT>(wanted.height),
-                             static_cast<BYTE*>(pixels)),
-          name);
+    std::memcpy(bits, pixels.bgra.data(), pixels.bgra.size() * sizeof pixels.bgra[0]);
     picture.size_ = {wanted.width, wanted.height};
     return picture;
 }

@@ -15,8 +15,9 @@ public:
 
     // The picture `name` (a file name of resources/pictures without ".png"),
     // `designed` pixels at 96 dots per inch, at `dpi`: the painting made for
-    // that density if there is one, else a larger one scaled down. COM must be
-    // initialised on the calling thread. Throws if it cannot be read.
+    // that density if there is one, else a larger one scaled down, else a
+    // smaller one scaled up (forms::PictureScalesFor). Throws if it is not in
+    // the program or cannot be read.
     static TPicture Load(std::string_view name, forms::Size designed, UINT dpi);
 
     bool Empty() const { return bitmap_.Get() == nullptr; }
