@@ -1,6 +1,7 @@
-// Writes the page's files that come from forms/ into the folder given as the
-// only argument: index.html, layout.css and manifest.webmanifest. Built with
-// the page and run under Node.js when the site is built.
+// Writes the page's files that come from forms/ into a site's folder: the
+// page, index.html, with its style sheet (the one given, then the layout from
+// forms/), and the web app manifest. Built with the page and run under
+// Node.js when the site is built.
 #include "web/layout_css.h"
 #include "web/page_html.h"
 #include "web/site.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -28,13 +30,19 @@ bool Write(const std::string& folder, std::string_view name, const std::string& 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: export_page SITE-FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: export_page STYLE-SHEET SITE-FOLDER\n");
         return 2;
     }
-    const std::string folder = argv[1];
-    const bool written = Write(folder, web::PageFile, web::PageHtml()) &&
-                         Write(folder, web::LayoutFile, web::LayoutCss()) &&
-                         Write(folder, web::ManifestFile, web::WebManifest());
+    std::ifstream style(argv[1], std::ios::binary);
+    const std::string styleSheet{std::istreambuf_iterator<char>(style), {}};
+    if (!style) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const std::string folder = argv[2];
+    const bool written =
+        Write(folder, web::PageFile, web::PageHtml(styleSheet + web::LayoutCss())) &&
+        Write(folder, web::ManifestFile, web::WebManifest());
     return written ? 0 : 1;
 }

@@ -112,7 +112,7 @@ std::string AboutWindow() {
 }  // namespace
 
 std::string LayoutCss() {
-    return "/* Written from forms/ by export_page when the site is built. */\n" + MainWindow() +
+    return "/* The layout, written from forms/ when the site is built. */\n" + MainWindow() +
            AboutWindow();
 }
 

@@ -1,4 +1,4 @@
-// The layout's style sheet, layout.css: the place, size, font and colour of
+// The layout's style sheet: the place, size, font and colour of
 // every control of both windows, as forms/ gives them, in pixels at 96 dots
 // per inch, which are the browser's CSS pixels.
 #pragma once

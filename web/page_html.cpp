@@ -1,6 +1,7 @@
 #include "web/page_html.h"
 
 #include "web/markup.h"
+#include "web/sha256.h"
 #include "web/site.h"
 
 #include "forms/about_window.h"
@@ -44,12 +45,14 @@ std::string Line(std::string_view markup) {
     return std::string(markup) + "\n";
 }
 
-// Only the page's own files, and its WebAssembly compiled; no request goes
-// anywhere else, and nothing is stored.
-constexpr std::string_view ContentSecurityPolicy =
-    "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-    "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
-    "worker-src 'self'; base-uri 'none'; form-action 'none'";
+// Only the page's own files and style sheet, and its WebAssembly compiled; no
+// request goes anywhere else.
+std::string ContentSecurityPolicy(std::string_view styleSheet) {
+    return "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-" +
+           Base64(Sha256(styleSheet)) +
+           "'; img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+           "worker-src 'self'; base-uri 'none'; form-action 'none'";
+}
 
 // Every painting of a picture, for the browser to choose by the screen's
 // density as forms::PictureScalesFor would: the smallest that covers it.
@@ -114,13 +117,15 @@ std::string FieldMarkup(mw::Field field) {
     return Line(tag + ">");
 }
 
-// The rulers show, the words alone are read.
+// The rulers show, the words alone are read: the blanks between them go with
+// the rulers, so that the name holds nothing but the words.
 std::string HeadingMarkup(const mw::Heading& heading) {
-    const auto ruler = [](int hyphens) {
-        return Element("span", {{"aria-hidden", "true"}}, std::string(hyphens, '-'));
+    const auto ruler = [](std::string text) {
+        return Element("span", {{"aria-hidden", "true"}}, text);
     };
-    const std::string content = ruler(heading.hyphensBefore) + " " + HtmlEscaped(heading.words) +
-                                " " + ruler(heading.hyphensAfter);
+    const std::string content = ruler(std::string(heading.hyphensBefore, '-') + " ") +
+                                HtmlEscaped(heading.words) +
+                                ruler(" " + std::string(heading.hyphensAfter, '-'));
     return Line(Element("h2", {{"id", std::string(heading.name)}, {"class", "heading"}}, content));
 }
 
@@ -244,11 +249,11 @@ std::string ErrorBox() {
 
 }  // namespace
 
-std::string PageHtml() {
+std::string PageHtml(std::string_view styleSheet) {
     const std::string head =
         Line(Tag("meta", {{"charset", "utf-8"}})) +
         Line(Tag("meta", {{"http-equiv", "Content-Security-Policy"},
-                          {"content", std::string(ContentSecurityPolicy)}})) +
+                          {"content", ContentSecurityPolicy(styleSheet)}})) +
         Line(Tag("meta", {{"name", "viewport"}, {"content", ViewportContent()}})) +
         Line(Tag("meta", {{"name", "color-scheme"}, {"content", "only light"}})) +
         Line(Tag("meta", {{"name", "theme-color"}, {"content", std::string(ButtonFace)}})) +
@@ -258,8 +263,10 @@ std::string PageHtml() {
             Tag("link",
                 {{"rel", "icon"}, {"href", std::string(SvgIconFile)}, {"type", "image/svg+xml"}})) +
         Line(Tag("link", {{"rel", "apple-touch-icon"}, {"href", IconPath(192)}})) +
-        Line(Tag("link", {{"rel", "stylesheet"}, {"href", std::string(StyleFile)}})) +
-        Line(Tag("link", {{"rel", "stylesheet"}, {"href", std::string(LayoutFile)}})) +
+        // Within the page, so that nothing more need come before it is painted.
+        // Not escaped: a style sheet holds no markup, and its digest is of
+        // exactly these characters.
+        Line(Element("style", {}, styleSheet)) +
         Line(Element("script", {{"type", "module"}, {"src", std::string(ScriptFile)}}, ""));
     return "<!DOCTYPE html>\n" +
            Line(Element("html", {{"lang", "uk"}},

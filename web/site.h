@@ -8,8 +8,6 @@
 namespace web {
 
 inline constexpr std::string_view PageFile = "index.html";
-inline constexpr std::string_view StyleFile = "tyvolan.css";
-inline constexpr std::string_view LayoutFile = "layout.css";
 inline constexpr std::string_view ScriptFile = "tyvolan.js";
 inline constexpr std::string_view ManifestFile = "manifest.webmanifest";
 inline constexpr std::string_view SvgIconFile = "icons/tyvolan.svg";

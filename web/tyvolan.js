@@ -18,8 +18,8 @@ const ready = loadCore().then((module) => {
     board = new core.PageBoard();
     // Whatever was typed while the core was loading.
     fields.forEach((field, index) => board.setText(index, field.value));
-    // For whoever waits on the page (its tests): every key and click now works.
-    document.documentElement.dataset.core = 'ready';
+    // For whoever measures or waits on the page: every key and click now works.
+    performance.mark('tyvolan-core-ready');
 });
 
 // A field reached from the keyboard has its whole text selected, to be typed over.

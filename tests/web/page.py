@@ -17,6 +17,8 @@ import browser  # noqa: E402
 import site_server  # noqa: E402
 
 TITLE = "Тиволан для Супер Лото ®"
+# True once the page's core is loaded: every key and click works.
+CORE_READY = "performance.getEntriesByName('tyvolan-core-ready').length > 0"
 WAIT = 10  # seconds; only ever waited out by a fault
 
 
@@ -81,7 +83,7 @@ class PageCase(unittest.TestCase):
 
     def open_page(self):
         self.driver.get(self.server.url)
-        self.wait_for("document.documentElement.dataset.core === 'ready'")
+        self.wait_for(CORE_READY)
 
     # --- reading ------------------------------------------------------------
 

@@ -426,6 +426,19 @@ class MainWindowTest(page.PageCase):
 
     # --- nothing kept ---------------------------------------------------------------
 
+    def test_the_page_loads_without_an_error(self):
+        # Its policy refuses nothing of its own: the style sheet within it, its
+        # script, its WebAssembly, its worker, pictures and font.
+        self.driver.get_log("browser")  # what earlier cases left
+        self.open_page()
+        self.press("About1")
+        self.wait_for("document.getElementById('Form3-Image1').complete")
+        errors = [entry["message"] for entry in self.driver.get_log("browser")
+                  if entry["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('Form1')).width"),
+                         "520px")
+
     def test_nothing_is_kept_and_nothing_goes_elsewhere(self):
         self.type_drawn(["1", "2", "3", "4", "5", "6"])
         self.press("BitBtn1")
