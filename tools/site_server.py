@@ -31,10 +31,29 @@ TYPES = {
 COMPRESSED = {".html", ".css", ".js", ".wasm", ".webmanifest", ".json", ".svg", ".txt"}
 
 
+class CountingWriter:
+    """The connection's writer, counting what goes out, headers included."""
+
+    def __init__(self, writer, count):
+        self.writer = writer
+        self.count = count
+
+    def write(self, data):
+        self.count(len(data))
+        return self.writer.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self.writer, name)
+
+
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     root = "."
     quiet = True
     protocol_version = "HTTP/1.1"
+
+    def setup(self):
+        super().setup()
+        self.wfile = CountingWriter(self.wfile, lambda size: self.server.count_sent(self.path, size))
 
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         if not self.quiet:
@@ -73,15 +92,14 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
                     return
             except (TypeError, ValueError):
                 pass  # an unreadable date: the file itself, as if not asked
-        with open(path, "rb") as file:
-            body = file.read()
+        compress = extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", "")
+        body = self.server.body(path, modified, compress)
         self.send_response(200)
         self.send_header("Content-Type", TYPES[extension])
         if extension in COMPRESSED:
             self.send_header("Vary", "Accept-Encoding")
-            if "gzip" in self.headers.get("Accept-Encoding", ""):
-                body = gzip.compress(body, compresslevel=9, mtime=0)
-                self.send_header("Content-Encoding", "gzip")
+        if compress:
+            self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
         self.send_header("Cache-Control", "no-cache")
@@ -91,14 +109,48 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
 
 
+class CountingServer(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def __init__(self, address, handler):
+        super().__init__(address, handler)
+        self.lock = threading.Lock()
+        self.sent = {}  # bytes sent for each path asked for, headers included
+        self.bodies = {}
+
+    def body(self, path, modified, compress):
+        """The file's bytes, compressed once for as long as it stays the same,
+        as a host compresses its static files ahead of the requests."""
+        key = (path, modified, compress)
+        with self.lock:
+            if key in self.bodies:
+                return self.bodies[key]
+        with open(path, "rb") as file:
+            body = file.read()
+        if compress:
+            body = gzip.compress(body, compresslevel=9, mtime=0)
+        with self.lock:
+            self.bodies[key] = body
+        return body
+
+    def count_sent(self, path, size):
+        with self.lock:
+            self.sent[path] = self.sent.get(path, 0) + size
+
+
 class SiteServer:
     """The site in `root` on 127.0.0.1:`port` (0: any free port), in a thread."""
 
     def __init__(self, root, port=0, quiet=True):
         handler = type("Handler", (SiteHandler,), {"root": os.path.abspath(root), "quiet": quiet})
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
-        self.httpd.daemon_threads = True
+        self.httpd = CountingServer(("127.0.0.1", port), handler)
         self.thread = None
+
+    def take_sent(self):
+        """Bytes sent for each path since the last call, headers included."""
+        with self.httpd.lock:
+            sent, self.httpd.sent = self.httpd.sent, {}
+        return sent
 
     @property
     def url(self):
@@ -110,10 +162,12 @@ class SiteServer:
         return self
 
     def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
+        """Stops serving; once stopped, does nothing."""
         if self.thread:
+            self.httpd.shutdown()
             self.thread.join()
+            self.thread = None
+        self.httpd.server_close()
 
 
 def main():
