@@ -3,7 +3,6 @@
 // compiled to WebAssembly (core.js), holds the board, runs the commands and
 // says what follows them. This script only carries texts, clicks and keys
 // between the two, as the desktop windows do.
-import loadCore from './core.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -13,8 +12,12 @@ fields.sort((a, b) => a.dataset.field - b.dataset.field);
 
 let core = null;
 let board = null;
-const ready = loadCore().then((module) => {
-    core = module;
+// The core is fetched and compiled once the window is painted, so that
+// nothing holds up the first picture of it; a key or click that comes
+// sooner waits for it.
+const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const ready = painted.then(() => import('./core.js')).then(async (loader) => {
+    core = await loader.default();
     board = new core.PageBoard();
     // Whatever was typed while the core was loading.
     fields.forEach((field, index) => board.setText(index, field.value));

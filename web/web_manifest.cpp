@@ -33,7 +33,8 @@ std::string WebManifest() {
         Member("short_name", JsonString(maker::InternalName)),
         Member("lang", "\"uk\""),
         Member("dir", "\"ltr\""),
-        Member("start_url", JsonString(PageFile)),
+        // The folder's address, as the service worker keeps the page.
+        Member("start_url", "\"./\""),
         Member("scope", "\"./\""),
         Member("display", "\"standalone\""),
         // The window is laid out for a screen held upright.

@@ -17,7 +17,7 @@ endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING "${version}" 0 16 TYVOLAN_SITE_VERSION)
 
-# The folder's address, which is the page's, then every file named.
+# The folder's address, which serves the page, then every file named.
 set(TYVOLAN_SITE_FILES "    './',")
 foreach(name IN LISTS KEEP)
     if(NOT EXISTS "${SITE_DIR}/${name}")

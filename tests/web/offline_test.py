@@ -46,6 +46,10 @@ class OfflineTest(page.PageCase):
         self.wait_for("document.getElementById('Form3').open")
         self.wait_for("document.getElementById('Form3-Image1').complete && "
                       "document.getElementById('Form3-Image1').naturalWidth > 0")
+        # The page by its own name too.
+        self.driver.get(self.server.url + "index.html")
+        self.wait_for(page.CORE_READY)
+        self.assert_start_shown()
 
     def assert_start_shown(self):
         """The window as it starts, every picture shown."""
