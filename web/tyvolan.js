@@ -141,12 +141,17 @@ const aboutOk = byId('Form3-BitBtn1');
 const aboutPicture = byId('Form3-Image1');
 let aboutReturnsTo = null;
 
-// Narrower screens see the whole window, smaller, a little away from the edges.
+// Smaller screens see the whole window, smaller, a little away from the edges.
 function fitToScreen() {
     const margin = 8;
     about.style.zoom = '';
-    const room = document.documentElement.clientWidth - margin;
-    const scale = Math.min(1, room / about.getBoundingClientRect().width);
+    const screen = document.documentElement;
+    const shown = about.getBoundingClientRect();
+    const scale = Math.min(
+        1,
+        (screen.clientWidth - margin) / shown.width,
+        (screen.clientHeight - margin) / shown.height,
+    );
     about.style.zoom = scale < 1 ? String(scale) : '';
 }
 

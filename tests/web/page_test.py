@@ -578,6 +578,56 @@ class AboutWindowTest(page.PageCase):
         self.assertLess(width - 250, device_pixels, shown)
         self.assertRegex(name, r"^about(@[23]x)?\.png$")
 
+    def test_every_text_is_readable_in_every_colour_scheme(self):
+        texts = ["Edit1", "value1", "Label2", "About1", "StatusBar1", "Form3-caption",
+                 "Form3-Label1", "Form3-Label2", "Form3-BitBtn1", "Form3-StatusBar1"]
+        schemes = {"designed": [], "dark preferred": [{"name": "prefers-color-scheme",
+                                                        "value": "dark"}],
+                   "forced colours": [{"name": "forced-colors", "value": "active"}]}
+        for scheme, features in schemes.items():
+            with self.subTest(scheme):
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
+                try:
+                    self.open_page()
+                    self.show_from_menu()
+                    for name, ratio in self.contrasts(texts).items():
+                        # As the web's rule for text asks: 4.5 to 1 at least.
+                        self.assertGreaterEqual(ratio, 4.5, name)
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def contrasts(self, names):
+        """The contrast of each element's text with what lies behind it: its
+        own or an ancestor's background, or in forced colours the plate of the
+        system's Canvas colour that the browser draws behind adjusted text."""
+        colours = self.js(
+            "const rgb = c => c.match(/[\\d.]+/g).map(Number);"
+            "const probe = document.createElement('div'); probe.style.background = 'Canvas';"
+            "document.body.append(probe);"
+            "const canvas = rgb(getComputedStyle(probe).backgroundColor); probe.remove();"
+            "const forced = matchMedia('(forced-colors: active)').matches;"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  let e = document.getElementById(id); const style = getComputedStyle(e);"
+            "  const text = rgb(style.color);"
+            "  if (forced && style.forcedColorAdjust !== 'none') return [id, [text, canvas]];"
+            "  let back = [0, 0, 0, 0];"
+            "  for (; e && (back.length > 3 && back[3] === 0); e = e.parentElement)"
+            "    back = rgb(getComputedStyle(e).backgroundColor).concat([1]).slice(0, 4);"
+            "  return [id, [text, back]]; }));",
+            names)
+
+        def luminance(colour):
+            channels = [c / 255 for c in colour[:3]]
+            linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+                      for c in channels]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+        ratios = {}
+        for name, (text, back) in colours.items():
+            lighter, darker = sorted((luminance(text), luminance(back)), reverse=True)
+            ratios[name] = (lighter + 0.05) / (darker + 0.05)
+        return ratios
+
     def test_it_fits_the_screen(self):
         self.show_from_menu()
         box = self.js(
