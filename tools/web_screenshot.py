@@ -14,15 +14,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import browser  # noqa: E402
 import site_server  # noqa: E402
 
-CORE_READY = "performance.getEntriesByName('tyvolan-core-ready').length > 0"
-
-
-def wait(driver, script, seconds=20):
-    deadline = time.monotonic() + seconds
-    while not driver.execute_script("return " + script):
-        if time.monotonic() > deadline:
-            raise TimeoutError(script)
-        time.sleep(0.02)
+CORE_READY = browser.CORE_READY
+wait = browser.wait
 
 
 def main():

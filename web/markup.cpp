@@ -6,12 +6,24 @@ namespace web {
 
 namespace {
 
-// \uXXXX for JSON, "\XX " for CSS: the control characters, which neither
-// language takes as they are.
-std::string Escape(const char* format, unsigned char code) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, format, static_cast<unsigned>(code));
-    return escaped;
+// In double quotes, with a backslash before a quote or a backslash; a control
+// character (and, where `escapeDelete`, DEL) as `format` writes its code.
+std::string Quoted(std::string_view text, const char* format, bool escapeDelete) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (code < 0x20 || (escapeDelete && code == 0x7f)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, format, static_cast<unsigned>(code));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
 }  // namespace
@@ -41,35 +53,11 @@ std::string HtmlEscaped(std::string_view text) {
 }
 
 std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (code < 0x20) {
-            quoted += Escape("\\u%04x", code);
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
+    return Quoted(text, "\\u%04x", false);
 }
 
 std::string CssString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (code < 0x20 || code == 0x7f) {
-            quoted += Escape("\\%x ", code);
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
+    return Quoted(text, "\\%x ", true);
 }
 
 }  // namespace web

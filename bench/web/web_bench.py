@@ -32,15 +32,8 @@ sys.path[:0] = [os.path.join(HERE, "..", "..", "tests", "web"),
 import browser  # noqa: E402
 import site_server  # noqa: E402
 
-CORE_READY = "performance.getEntriesByName('tyvolan-core-ready').length > 0"
-
-
-def wait(driver, script, seconds=20):
-    deadline = time.monotonic() + seconds
-    while not driver.execute_script("return " + script):
-        if time.monotonic() > deadline:
-            raise TimeoutError(script)
-        time.sleep(0.01)
+CORE_READY = browser.CORE_READY
+wait = browser.wait
 
 
 def percentile(values, fraction):
@@ -48,25 +41,17 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, round(fraction * (len(ordered) - 1)))]
 
 
-def kept_paths(driver):
-    return driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "caches.keys().then(names => Promise.all(names.map(name =>"
-        "  caches.open(name).then(cache => cache.keys()))))"
-        ".then(lists => done(lists.flat().map(r => new URL(r.url).pathname)));")
-
-
 def page_weight(server, screen):
     driver = browser.start(screen)
     try:
         server.take_sent()
         driver.get(server.url)
-        wait(driver, CORE_READY)
-        wait(driver, "navigator.serviceWorker.controller !== null")
+        wait(driver, CORE_READY, seconds=20)
+        wait(driver, "navigator.serviceWorker.controller !== null", seconds=20)
         fetched = driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => new URL(e.name).pathname)")
         deadline = time.monotonic() + 20
-        while not set(fetched) - {"/sw.js"} <= set(kept_paths(driver)):
+        while not set(fetched) - {"/sw.js"} <= set(browser.kept_paths(driver)):
             if time.monotonic() > deadline:
                 raise TimeoutError("the service worker did not keep the page's files")
             time.sleep(0.05)

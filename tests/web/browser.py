@@ -8,6 +8,7 @@ sync, field trials) are turned off, so a run needs no network and sends nothing.
 import os
 import shutil
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -87,6 +88,30 @@ def start(screen=DESKTOP, extra_arguments=()):
 
     driver.quit = quit_and_clean
     return driver
+
+
+# True once the page's core is loaded: every key and click works.
+CORE_READY = "performance.getEntriesByName('tyvolan-core-ready').length > 0"
+
+
+def wait(driver, script, *arguments, seconds=10, message=None):
+    """Until the script's expression is true in the page; only ever waited
+    out by a fault."""
+    deadline = time.monotonic() + seconds
+    while not driver.execute_script("return " + script, *arguments):
+        if time.monotonic() > deadline:
+            raise TimeoutError(message or script)
+        time.sleep(0.02)
+
+
+def kept_paths(driver):
+    """The paths of the files the page's service worker keeps."""
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "caches.keys().then(names => Promise.all(names.map(name =>"
+        "  caches.open(name).then(cache => cache.keys()))))"
+        ".then(lists => done(lists.flat().map(r => new URL(r.url).pathname)));"
+    )
 
 
 def site_folder():

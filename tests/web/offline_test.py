@@ -6,19 +6,11 @@ import time
 import urllib.error
 import urllib.request
 
+import browser
 import page
 
 
 class OfflineTest(page.PageCase):
-    def kept_files(self):
-        """The paths of the files the service worker keeps."""
-        return self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "caches.keys().then(names => Promise.all(names.map(name =>"
-            "  caches.open(name).then(cache => cache.keys()))))"
-            ".then(lists => done(lists.flat().map(r => new URL(r.url).pathname)));"
-        )
-
     def test_the_page_starts_and_works_without_a_network(self):
         self.wait_for("navigator.serviceWorker.controller !== null")
         # Kept: every file this visit fetched (the pictures this screen chose among them).
@@ -26,10 +18,10 @@ class OfflineTest(page.PageCase):
             "return performance.getEntriesByType('resource')"
             ".map(e => new URL(e.name).pathname).filter(p => p !== '/sw.js')")
         self.assertIn("/core.wasm", fetched)
-        deadline = time.monotonic() + page.WAIT
-        while not set(fetched) <= set(self.kept_files()) and time.monotonic() < deadline:
+        deadline = time.monotonic() + 10
+        while not set(fetched) <= set(browser.kept_paths(self.driver)) and time.monotonic() < deadline:
             time.sleep(0.05)
-        self.assertLessEqual(set(fetched), set(self.kept_files()))
+        self.assertLessEqual(set(fetched), set(browser.kept_paths(self.driver)))
 
         self.server.stop()
         with self.assertRaises(urllib.error.URLError):

@@ -9,7 +9,6 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 
@@ -17,9 +16,7 @@ import browser  # noqa: E402
 import site_server  # noqa: E402
 
 TITLE = "Тиволан для Супер Лото ®"
-# True once the page's core is loaded: every key and click works.
-CORE_READY = "performance.getEntriesByName('tyvolan-core-ready').length > 0"
-WAIT = 10  # seconds; only ever waited out by a fault
+CORE_READY = browser.CORE_READY
 
 
 def edit_name(row, column):  # both from 1
@@ -91,10 +88,7 @@ class PageCase(unittest.TestCase):
         return self.driver.execute_script(script, *arguments)
 
     def wait_for(self, script, *arguments, message=None):
-        WebDriverWait(self.driver, WAIT, poll_frequency=0.02).until(
-            lambda driver: driver.execute_script("return " + script, *arguments),
-            message or script,
-        )
+        browser.wait(self.driver, script, *arguments, message=message)
 
     def element(self, element_id):
         return self.driver.find_element(By.ID, element_id)
