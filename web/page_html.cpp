@@ -12,8 +12,8 @@
 #include "board/board.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace mw = forms::main_window;
 namespace aw = forms::about_window;
@@ -27,7 +27,7 @@ struct Attribute {
     std::string value;
 };
 
-std::string Tag(std::string_view name, std::initializer_list<Attribute> attributes) {
+std::string Tag(std::string_view name, const std::vector<Attribute>& attributes) {
     std::string tag = "<" + std::string(name);
     for (const Attribute& attribute : attributes) {
         tag += " " + std::string(attribute.name) + "=\"" + HtmlEscaped(attribute.value) + "\"";
@@ -35,7 +35,7 @@ std::string Tag(std::string_view name, std::initializer_list<Attribute> attribut
     return tag + ">";
 }
 
-std::string Element(std::string_view name, std::initializer_list<Attribute> attributes,
+std::string Element(std::string_view name, const std::vector<Attribute>& attributes,
                     std::string_view content) {
     return Tag(name, attributes) + std::string(content) + "</" + std::string(name) + ">";
 }
@@ -93,28 +93,29 @@ std::string TabIndex(std::string_view name) {
 std::string FieldMarkup(mw::Field field) {
     static const board::TBoard start;
     const std::string name = mw::Name(field);
-    std::string tag = Tag("input", {{"id", name},
-                                    {"class", "field"},
-                                    {"data-field", std::to_string(mw::FieldIndex(field))},
-                                    {"aria-label", mw::AccessibleName(field)},
-                                    {"value", mw::Text(start, field)},
-                                    {"tabindex", mw::IsTabStop(field) ? TabIndex(name) : "-1"},
-                                    {"autocomplete", "off"},
-                                    {"autocapitalize", "off"},
-                                    {"spellcheck", "false"}});
-    tag.pop_back();  // the ">", for what only some fields have
+    std::vector<Attribute> attributes = {{"id", name},
+                                         {"class", "field"},
+                                         {"data-field", std::to_string(mw::FieldIndex(field))},
+                                         {"aria-label", mw::AccessibleName(field)},
+                                         {"value", mw::Text(start, field)},
+                                         {"tabindex", mw::IsTabStop(field) ? TabIndex(name) : "-1"},
+                                         {"autocomplete", "off"},
+                                         {"autocapitalize", "off"},
+                                         {"spellcheck", "false"}};
     if (mw::MaxLength(field) > 0) {
-        tag += " maxlength=\"" + std::to_string(mw::MaxLength(field)) + "\"";
+        attributes.push_back({"maxlength", std::to_string(mw::MaxLength(field))});
     }
     if (field.kind == mw::FieldKind::Drawn) {
         // The numeric keyboard on a phone, its Enter key labelled as moving on.
-        tag += " inputmode=\"numeric\" enterkeyhint=\"next\" data-enter=\"" +
-               std::string(mw::EnterMovesTo.at(static_cast<std::size_t>(field.column))) + "\"";
+        attributes.push_back({"inputmode", "numeric"});
+        attributes.push_back({"enterkeyhint", "next"});
+        attributes.push_back({"data-enter", std::string(mw::EnterMovesTo.at(
+                                                static_cast<std::size_t>(field.column)))});
     }
     if (name == mw::StartFocus) {
-        tag += " autofocus";
+        attributes.push_back({"autofocus", ""});
     }
-    return Line(tag + ">");
+    return Line(Tag("input", attributes));
 }
 
 // The rulers show, the words alone are read: the blanks between them go with

@@ -72,7 +72,14 @@ byId('ErrorBox-OK').addEventListener('click', () => errorBox.close());
 
 // The board as the command left it, then the error box or the announcement.
 async function runCommand(command) {
-    await ready;
+    try {
+        await ready;
+    } catch (error) {
+        // The core could not be loaded: said in the error box, as the
+        // browser words it.
+        showError(String(error.message ?? error));
+        return;
+    }
     const outcome = board[command]();
     showTexts(outcome.texts);
     if (outcome.error !== undefined) {
@@ -139,7 +146,11 @@ byId('BitBtn2').addEventListener('click', BitBtn2Click);
 const about = byId('Form3');
 const aboutOk = byId('Form3-BitBtn1');
 const aboutPicture = byId('Form3-Image1');
-let aboutReturnsTo = null;
+// Where the keyboard last was in the main window, as a window remembers it.
+let focusInMainWindow = null;
+byId('Form1').addEventListener('focusin', (event) => {
+    focusInMainWindow = event.target;
+});
 
 // Smaller screens see the whole window, smaller, a little away from the edges.
 function fitToScreen() {
@@ -179,7 +190,6 @@ async function showAboutPicture() {
 
 function About1Click() {
     if (!about.open) {
-        aboutReturnsTo = document.activeElement;
         about.show();
         fitToScreen();
         showAboutPicture();
@@ -188,12 +198,13 @@ function About1Click() {
 }
 
 function aboutBitBtn1Click() {
+    // Back in the main window, where the keyboard was last; not where it was
+    // when the window opened, to which the browser would return it.
+    const returnTo = focusInMainWindow;
     about.close();
-    // Back in the main window, where the keyboard was.
-    if (aboutReturnsTo && !errorBox.open) {
-        aboutReturnsTo.focus();
+    if (!errorBox.open) {
+        returnTo?.focus();
     }
-    aboutReturnsTo = null;
 }
 
 const aboutItem = byId('About1');

@@ -493,6 +493,12 @@ class AboutWindowTest(page.PageCase):
                 self.wait_for("!document.getElementById('Form3').open")
                 # Back to the main window, where the keyboard was.
                 self.assertEqual(self.focused(), "value4")
+                # ...also when it was moved there while the About window was open.
+                self.show_from_menu()
+                self.press("value2")
+                self.press("Form3-BitBtn1")
+                self.wait_for("!document.getElementById('Form3').open")
+                self.assertEqual(self.focused(), "value2")
                 self.show_from_menu()
                 self.assertEqual(self.focused(), "Form3-BitBtn1")
 
