@@ -12,6 +12,7 @@ import gzip
 import http.server
 import os
 import posixpath
+import sys
 import threading
 import urllib.parse
 
@@ -111,6 +112,11 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 
 class CountingServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that went on before an answer was whole drops the connection.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
     def __init__(self, address, handler):
         super().__init__(address, handler)

@@ -112,9 +112,6 @@ std::string FieldMarkup(mw::Field field) {
         attributes.push_back({"data-enter", std::string(mw::EnterMovesTo.at(
                                                 static_cast<std::size_t>(field.column)))});
     }
-    if (name == mw::StartFocus) {
-        attributes.push_back({"autofocus", ""});
-    }
     return Line(Tag("input", attributes));
 }
 
@@ -176,8 +173,12 @@ std::string MainWindow() {
             "button",
             {{"id", std::string(mw::AboutMenuItemName)}, {"type", "button"}, {"role", "menuitem"}},
             HtmlEscaped(mw::AboutMenuItem))));
+    // The field the keyboard starts in, which the script focuses once the
+    // window is painted: an autofocus attribute would hold the first paint
+    // back by some milliseconds.
     return Line(Element(
-        "main", {{"id", "Form1"}, {"class", "window"}},
+        "main",
+        {{"id", "Form1"}, {"class", "window"}, {"data-start-focus", std::string(mw::StartFocus)}},
         "\n" + Line(Element("h1", {{"class", "unseen"}}, HtmlEscaped(forms::ApplicationTitle))) +
             menu +
             Line(Element("div", {{"id", "Form1-client"}, {"class", "client"}}, "\n" + client)) +
@@ -243,9 +244,7 @@ std::string ErrorBox() {
                          Element("span", {{"class", "stop-sign"}, {"aria-hidden", "true"}}, "") +
                              Element("p", {{"id", "ErrorBox-text"}}, ""))) +
             Line(Element("div", {{"class", "box-buttons"}},
-                         Element("button",
-                                 {{"id", "ErrorBox-OK"}, {"type", "button"}, {"autofocus", ""}},
-                                 "OK")))));
+                         Element("button", {{"id", "ErrorBox-OK"}, {"type", "button"}}, "OK")))));
 }
 
 }  // namespace

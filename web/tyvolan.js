@@ -223,8 +223,9 @@ window.addEventListener('resize', () => {
 
 // --- start-up -------------------------------------------------------------------
 
-// The keyboard starts where forms/ says, its "-" selected.
-moveFocusTo(document.querySelector('#Form1 [autofocus]'));
+// The keyboard starts where forms/ says, its "-" selected, as soon as the
+// window shows.
+painted.then(() => moveFocusTo(byId(byId('Form1').dataset.startFocus)));
 
 // Starts without a network after the first visit.
 if ('serviceWorker' in navigator) {
