@@ -8,8 +8,8 @@
    until the page has started, its service worker has kept what it needs and
    nothing more comes; at a desktop's screen and at a phone's.
 2. Start to first paint, on first visits (nothing kept), against a bare page
-   of the same 76 inputs and nothing else, the two loaded in turn in one run:
-   medians and their ratio.
+   of the same 76 inputs and nothing else, the two loaded in turn in one run
+   (each first every other time): medians and their ratio.
 3. Generate, a tap (phone) or click (desktop) to the fields painted: from the
    time stamp of the finger's or button's release, which makes the tap or
    click, to the end of the first frame after the command wrote the fields
@@ -74,8 +74,10 @@ def first_paints(server, screen, loads):
     origin = server.url.rstrip("/")
     times = {"page": [], "bare": []}
     try:
-        for _ in range(loads):
-            for name, url in (("page", server.url), ("bare", server.url + "bare.html")):
+        pages = [("page", server.url), ("bare", server.url + "bare.html")]
+        for load in range(loads):
+            # Each first in turn, so that neither always follows the other.
+            for name, url in pages if load % 2 == 0 else reversed(pages):
                 driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                                        {"origin": origin, "storageTypes": "all"})
                 driver.execute_cdp_cmd("Network.clearBrowserCache", {})
