@@ -42,6 +42,11 @@ if(MSVC)
     # Control Flow Guard.
     add_compile_options(/guard:cf)
     add_link_options(/guard:cf)
+elseif(EMSCRIPTEN)
+    # WebAssembly keeps return addresses outside the memory that code can
+    # write, and has no relocations to make read-only: the browser's sandbox
+    # bounds every access to the module's own memory.
+    message(STATUS "Hardening: WebAssembly's own sandbox")
 elseif(UNIX AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     include(CheckPIESupported)

@@ -1,9 +1,19 @@
 # GoogleTest, and how a GoogleTest program becomes ctest tests: case by case
-# where it runs natively, as one test under Wine (a Wine process for each of
-# hundreds of cases would cost minutes).
+# where it runs natively, as one test under Wine or Node.js (a process for each
+# of hundreds of cases would cost minutes).
 include_guard(GLOBAL)
 
-if(CMAKE_CROSSCOMPILING AND WIN32)
+if(EMSCRIPTEN)
+    # Built from Debian's sources with em++, without threads, which a
+    # WebAssembly program under Node.js does not have.
+    set(TYVOLAN_GOOGLETEST_SOURCE "/usr/src/googletest"
+        CACHE PATH "GoogleTest's sources, built for the WebAssembly tests")
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    add_subdirectory("${TYVOLAN_GOOGLETEST_SOURCE}" "${PROJECT_BINARY_DIR}/googletest"
+        EXCLUDE_FROM_ALL)
+elseif(CMAKE_CROSSCOMPILING AND WIN32)
     # Debian ships GoogleTest's sources for other toolchains; built here with
     # the cross compiler.
     set(TYVOLAN_GOOGLETEST_SOURCE "/usr/src/googletest"
@@ -21,7 +31,14 @@ include(GoogleTest)
 
 # tyvolan_add_gtest(TARGET): registers the GoogleTest program TARGET with ctest.
 function(tyvolan_add_gtest target)
-    if(CMAKE_CROSSCOMPILING AND WIN32)
+    if(EMSCRIPTEN)
+        # One file that Node.js runs as it is (its fetch cannot load a separate
+        # .wasm), growing its memory as a test needs, its exit code that of
+        # the tests. ctest starts it with Node.js, the crosscompiling emulator.
+        target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
+            -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+        add_test(NAME ${target} COMMAND ${target})
+    elseif(CMAKE_CROSSCOMPILING AND WIN32)
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix)
     else()

@@ -42,6 +42,15 @@ WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
 # these scripts do not install).
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 fonts-wine xvfb xauth)
 
+# The page in the browser: Debian's Emscripten (which brings the Node.js it
+# runs on) and the field font's look-alike that the page carries.
+WEB_BUILD_PACKAGES=(cmake make emscripten fonts-comic-neue)
+# ...and its tests and benchmark: GoogleTest's sources to build for
+# WebAssembly (the core's tests run under Node.js), and headless Chromium
+# driven through Selenium with Debian's Python.
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" googletest nodejs chromium chromium-driver
+    python3-selenium)
+
 # Clang with its sanitizer and libFuzzer run-times, and readelf: the sanitizer,
 # fuzz and hardening checks of tools/test and tools/fuzz.
 CHECK_PACKAGES=(clang libclang-rt-14-dev binutils)

@@ -13,6 +13,11 @@ FUZZ_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYVOLAN_FUZZ=ON
 WINDOWS_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=MinSizeRel
     --toolchain "$TYVOLAN_ROOT/cmake/toolchains/mingw-w64-x86_64.cmake")
 
+# The page in the browser, built with Emscripten for size: it is fetched over
+# the network by every player.
+WEB_CMAKE_ARGS=(-DCMAKE_BUILD_TYPE=MinSizeRel
+    --toolchain "$TYVOLAN_ROOT/cmake/toolchains/emscripten.cmake")
+
 # run_suite NAME [--target TARGET] [CMAKE_ARGUMENT...]: configures build/NAME
 # from scratch with the compilers in CC and CXX, builds everything or only
 # TARGET, runs ctest, and says how long it took. Stops the calling script on the

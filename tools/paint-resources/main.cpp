@@ -30,6 +30,10 @@ namespace {
 constexpr int Densities[] = {1, 2, 3};
 // The sizes of the icon theme's folders, 16 to 256; the .ico holds them all.
 constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// For the page in the browser: the sizes a web app manifest asks for, and the
+// icon that a phone cuts to its own shape.
+constexpr int WebIconSizes[] = {192, 512};
+constexpr int MaskableIconSize = 512;
 
 void SaveBytes(const QByteArray& bytes, const QDir& root, const QString& name) {
     const QString path = root.filePath(name);
@@ -70,6 +74,12 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("icons/tyvolan-%1.png").arg(size));
         }
         SaveBytes(painter::IcoFile(icons), root, QStringLiteral("icons/tyvolan.ico"));
+        for (const int size : WebIconSizes) {
+            SaveBytes(painter::PngFile(painter::PaintStarIcon(size)), root,
+                      QStringLiteral("icons/tyvolan-%1.png").arg(size));
+        }
+        SaveBytes(painter::PngFile(painter::PaintMaskableStarIcon(MaskableIconSize)), root,
+                  QStringLiteral("icons/tyvolan-maskable-%1.png").arg(MaskableIconSize));
         SaveBytes(painter::StarIconSvg(), root, QStringLiteral("icons/tyvolan.svg"));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

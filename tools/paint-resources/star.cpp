@@ -18,6 +18,8 @@ constexpr qreal InnerRatio = 0.40;  // a little fuller than the regular star, to
 const QColor LightGold(0xff, 0xe8, 0x73);
 const QColor DarkGold(0xd0, 0x8c, 0x00);
 const QColor Rim(0x8a, 0x55, 0x00);
+// The darkest blue of the About picture's sky.
+const QColor NightBlue(0x0d, 0x1b, 0x4a);
 
 QColor Mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
@@ -104,6 +106,17 @@ QImage PaintStarIcon(int size) {
     QImage icon = NewCanvas(QSize(size, size), 1);
     QPainter painter(&icon);
     PaintGoldenStar(painter, IconStar(size));
+    painter.end();
+    return Straightened(icon);
+}
+
+QImage PaintMaskableStarIcon(int size) {
+    QImage icon = NewCanvas(QSize(size, size), 1);
+    QPainter painter(&icon);
+    painter.fillRect(QRect(0, 0, size, size), NightBlue);
+    // Every point a little inside the kept circle, whose radius is 40 % of the size.
+    const qreal half = size / 2.0;
+    PaintGoldenStar(painter, QPointF(half, half), 0.38 * size);
     painter.end();
     return Straightened(icon);
 }

@@ -45,4 +45,9 @@ GoldenStar IconStar(qreal size);
 // The main icon at size × size pixels, straight ARGB32 with a transparent background.
 QImage PaintStarIcon(int size);
 
+// The icon a phone cuts to its own shape (a circle, a rounded square): opaque,
+// night blue to every edge, the star within the circle that every such shape
+// keeps, 80 % of the size across.
+QImage PaintMaskableStarIcon(int size);
+
 }  // namespace painter

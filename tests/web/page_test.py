@@ -1,0 +1,710 @@
+#!/usr/bin/python3
+"""The page in headless Chromium: the behaviours of the desktop windows, case
+by case, at a desktop's screen or a phone's (--screen desktop|phone)."""
+
+import time
+
+from selenium.webdriver.common.keys import Keys
+
+import page
+from page import TITLE, edit_name, field_names
+
+GRID_LEFTS = [15, 71, 127, 183, 239, 295]
+GRID_TOPS = [34, 82, 131, 179, 227, 275, 323, 371, 419, 467]
+DRAWN_LEFTS = [16, 72, 128, 184, 240, 296]
+
+
+class MainWindowTest(page.PageCase):
+    # --- start-up -------------------------------------------------------------
+
+    def test_start_texts(self):
+        names = field_names()
+        for name, text in zip(names, self.texts(names)):
+            first_column = name.startswith("Edit") and int(name[4:]) % 6 == 1
+            self.assertEqual(text, " -" if first_column else "-", name)
+        self.assertFalse(self.js("return [...document.querySelectorAll('input')].some(f => f.readOnly)"))
+        self.assertEqual(self.driver.title, TITLE)
+
+    def test_starts_with_the_caret_in_value1(self):
+        self.assertEqual(self.focused(), "value1")
+        self.assertEqual(self.selection("value1"), (0, 1, 1))
+        self.keys("7")
+        self.assertEqual(self.drawn_texts()[0], "7")
+
+    # --- the window -------------------------------------------------------------
+
+    def test_window_is_drawn_at_its_designed_size(self):
+        rects = self.js(
+            "const r = id => { const b = document.getElementById(id).getBoundingClientRect();"
+            "  return [b.left, b.top, b.width, b.height]; };"
+            "return { form: r('Form1'), menu: r('MainMenu1'), client: r('Form1-client'),"
+            "  status: r('StatusBar1') };"
+        )
+        form, menu, client, status = rects["form"], rects["menu"], rects["client"], rects["status"]
+        self.assertGreater(menu[3], 0)
+        self.assertEqual(form[2:], [520, menu[3] + 621])
+        self.assertEqual(client, [form[0], menu[1] + menu[3], 520, 602])
+        self.assertEqual(status, [form[0], client[1] + 602, 520, 19])
+        notice = self.element("StatusBar1").text
+        self.assertEqual(notice, page.maker_texts()["Notice"])
+
+    def test_places(self):
+        expected = {}
+        for r in range(10):
+            for c in range(6):
+                expected[edit_name(r + 1, c + 1)] = [GRID_LEFTS[c], GRID_TOPS[r], 35]
+            expected[f"hit{r + 1}"] = [382, GRID_TOPS[r] - 2, 35]
+        for c in range(6):
+            expected[f"value{c + 1}"] = [DRAWN_LEFTS[c], 547, 35]
+        expected["BitBtn1"] = [440, 452, 54, 54]
+        expected["BitBtn2"] = [439, 542, 55, 49]
+        places = self.js(
+            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const b = document.getElementById(id).getBoundingClientRect();"
+            "  return [id, [b.left - client.left, b.top - client.top, b.width, b.height]]; }));",
+            list(expected),
+        )
+        for name, place in expected.items():
+            self.assertEqual(places[name][: len(place)], place, name)
+
+    def test_a_field_is_as_high_as_its_font_and_six(self):
+        # The text's height in the field's own font, measured apart.
+        heights = self.js(
+            "return ['Edit1', 'hit10', 'value6'].map(id => {"
+            "  const field = document.getElementById(id);"
+            "  const probe = document.createElement('span');"
+            "  probe.textContent = '54';"
+            "  probe.style.font = getComputedStyle(field).font;"
+            "  probe.style.lineHeight = 'normal';"
+            "  probe.style.display = 'inline-block';"
+            "  document.body.append(probe);"
+            "  const text = probe.getBoundingClientRect().height;"
+            "  probe.remove();"
+            "  return [field.getBoundingClientRect().height, text]; });"
+        )
+        for field, text in heights:
+            self.assertAlmostEqual(field, text + 6, delta=0.5)
+
+    def test_numbers_fit_in_a_field(self):
+        for text in ["54", "-1", "10", "48", " -"]:
+            with self.subTest(text=text):
+                self.js("document.getElementById('Edit1').value = arguments[0]", text)
+                self.assertTrue(
+                    self.js(
+                        "const f = document.getElementById('Edit1');"
+                        "return f.scrollWidth <= f.clientWidth"
+                    )
+                )
+
+    def test_headings(self):
+        headings = {
+            "Label2": [12, 11, "-" * 40 + " Авто комбінації " + "-" * 39],
+            "Label3": [344, 11, "---- К-ть попадань ----"],
+            "Label1": [11, 523, "-" * 35 + " Випавша комбінація " + "-" * 36],
+        }
+        found = self.js(
+            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const h = document.getElementById(id); const b = h.getBoundingClientRect();"
+            "  return [id, [b.left - client.left, b.top - client.top, h.textContent, b.height,"
+            "    b.right - client.left, getComputedStyle(h).fontSize]]; }));",
+            list(headings),
+        )
+        for name, (left, top, text) in headings.items():
+            self.assertEqual(found[name][:5], [left, top, text, 13, found[name][4]], name)
+            self.assertEqual(found[name][5], "11px", name)
+        # Each over its own column, clear of the next control.
+        self.assertLess(found["Label2"][4], 344)
+        self.assertLessEqual(found["Label3"][4], 520)
+        self.assertLess(found["Label1"][4], 439)
+
+    def test_menu_has_one_item(self):
+        items = self.js(
+            "return [...document.querySelectorAll('#MainMenu1 [role=menuitem]')]"
+            ".map(i => [i.id, i.textContent])"
+        )
+        self.assertEqual(items, [["About1", "Про програму ..."]])
+
+    # --- keyboard ---------------------------------------------------------------
+
+    def test_tab_order(self):
+        visits = [
+            (None, ["value2", "value3", "value4", "value5", "value6", "BitBtn2", "BitBtn1"]),
+            (Keys.SHIFT, ["BitBtn2", "value6", "value5", "value4", "value3", "value2", "value1"]),
+        ]
+        for held, order in visits:
+            for expected in order:
+                self.keys(Keys.TAB, held=held)
+                self.assertEqual(self.focused(), expected)
+                if expected.startswith("value"):
+                    self.assertTrue(self.whole_text_selected(expected), expected)
+
+    def test_grid_and_hits_are_no_tab_stops(self):
+        stops = self.js(
+            "return [...document.querySelectorAll('input')]"
+            ".filter(f => !f.id.startsWith('value')).map(f => [f.id, f.tabIndex, f.maxLength])"
+        )
+        self.assertEqual(len(stops), 70)
+        for name, tab_index, max_length in stops:
+            self.assertEqual((tab_index, max_length), (-1, -1), name)
+
+    def test_enter_walk(self):
+        cases = [
+            (["1", "2", "3", "4", "5", "6"], ["1", "2", "3", "4", "5", "6"]),
+            (["6", "5", "4", "3", "2", "1"], ["1", "2", "3", "4", "5", "6"]),
+            (["42", "7", "19", "3", "54", "11"], ["3", "7", "11", "19", "42", "54"]),
+            (["5", "5", "1", "5", "1", "5"], ["1", "1", "5", "5", "5", "5"]),
+            (["07", " 9", "+4", "$A", "-3", "x1"], ["-3", "1", "4", "7", "9", "10"]),
+        ]
+        for typed, ordered in cases:
+            with self.subTest(typed=typed):
+                self.open_page()
+                for column in range(1, 7):
+                    self.assertEqual(self.focused(), f"value{column}")
+                    self.keys(typed[column - 1], Keys.ENTER)
+                    self.assertEqual(self.drawn_texts()[column - 1], typed[column - 1])
+                    if column < 6:
+                        self.assertEqual(self.focused(), f"value{column + 1}")
+                        self.assertEqual(self.selection(f"value{column + 1}"), (0, 1, 1))
+                # Enter in value6 went on to the Order button without pressing it.
+                self.assertEqual(self.focused(), "BitBtn2")
+                self.assertEqual(self.drawn_texts(), typed)
+                self.keys(Keys.ENTER)
+                self.wait_for("arguments[0].every((t, i) => "
+                              "document.getElementById('value' + (i + 1)).value === t)", ordered)
+                self.assertEqual(self.focused(), "BitBtn2")
+
+    def test_enter_in_a_field_presses_no_button(self):
+        for name in ["Edit5", "hit2", "value6"]:
+            with self.subTest(field=name):
+                self.open_page()
+                self.type_drawn(["9", "8", "7", "6", "5", "4"])
+                self.press(name)
+                before = self.texts(field_names())
+                self.keys(Keys.ENTER)
+                time.sleep(0.1)  # a command that ran would have changed the texts by now
+                self.assertEqual(self.texts(field_names()), before)
+
+    def test_keys_press_a_focused_button(self):
+        for button in ["BitBtn1", "BitBtn2"]:
+            for key in [Keys.ENTER, Keys.SPACE]:
+                with self.subTest(button=button, key=repr(key)):
+                    self.open_page()
+                    self.type_drawn(["9", "8", "7", "6", "5", "4"])
+                    self.focus_as_from_keyboard(button)
+                    self.keys(key)
+                    if button == "BitBtn1":
+                        self.wait_for("document.getElementById('Edit1').value !== ' -'")
+                        self.assertEqual(self.drawn_texts(), ["9", "8", "7", "6", "5", "4"])
+                    else:
+                        self.wait_for("document.getElementById('value1').value === '4'")
+                        self.assertEqual(self.drawn_texts(), ["4", "5", "6", "7", "8", "9"])
+                        self.assertEqual(self.texts(["Edit1"]), [" -"])
+
+    def test_escape_does_nothing(self):
+        self.type_drawn(["9", "8", "7", "6", "5", "4"])
+        for name in ["value1", "value4", "Edit7", "BitBtn2", "BitBtn1"]:
+            with self.subTest(control=name):
+                self.focus_as_from_keyboard(name)
+                before = self.texts(field_names())
+                self.keys(Keys.ESCAPE)
+                self.assertEqual(self.texts(field_names()), before)
+                self.assertEqual(self.focused(), name)
+
+    def test_arrows_walk_the_board(self):
+        cases = [
+            ("Up from a drawn field into the grid", "value3", Keys.ARROW_UP, "Edit57"),
+            ("Down from the last row to the drawn field", "Edit57", Keys.ARROW_DOWN, "value3"),
+            ("Up a column", "Edit14", Keys.ARROW_UP, "Edit8"),
+            ("Right from the last number to its hits", "Edit12", Keys.ARROW_RIGHT, "hit2"),
+            ("Left from the hits to the last number", "hit2", Keys.ARROW_LEFT, "Edit12"),
+            ("Down the hit column", "hit2", Keys.ARROW_DOWN, "hit3"),
+            ("nothing above the first row", "Edit3", Keys.ARROW_UP, "Edit3"),
+            ("nothing right of the hits", "hit5", Keys.ARROW_RIGHT, "hit5"),
+            ("nothing left of the first column", "Edit7", Keys.ARROW_LEFT, "Edit7"),
+            ("nothing under the drawn fields", "value1", Keys.ARROW_DOWN, "value1"),
+            ("Right types on in a drawn field", "value2", Keys.ARROW_RIGHT, "value2"),
+            ("Shift+Right selects", "Edit2", (Keys.SHIFT, Keys.ARROW_RIGHT), "Edit2"),
+            ("Ctrl+Up is no walk", "Edit8", (Keys.CONTROL, Keys.ARROW_UP), "Edit8"),
+        ]
+        self.press("BitBtn1")  # numbers to walk over
+        self.wait_for("document.getElementById('Edit1').value !== ' -'")
+        for title, start, key, to in cases:
+            with self.subTest(title):
+                self.focus_as_from_keyboard(start)
+                before = self.texts(field_names())
+                held, key = key if isinstance(key, tuple) else (None, key)
+                self.keys(key, held=held)
+                self.assertEqual(self.focused(), to)
+                self.assertEqual(self.texts(field_names()), before)
+                if to != start:
+                    self.assertTrue(self.whole_text_selected(to))
+
+    def test_left_and_right_leave_a_grid_field_at_the_end_of_its_text(self):
+        self.press("BitBtn1")
+        self.wait_for("document.getElementById('Edit2').value !== '-'")
+        self.js("const f = document.getElementById('Edit2'); f.focus(); f.setSelectionRange(0, 0)")
+        length = len(self.texts(["Edit2"])[0])
+        for position in range(1, length + 1):
+            self.keys(Keys.ARROW_RIGHT)
+            self.assertEqual(self.focused(), "Edit2")
+            self.assertEqual(self.selection("Edit2")[:2], (position, position))
+        self.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused(), "Edit3")
+        self.js("document.getElementById('Edit3').setSelectionRange(0, 0)")
+        self.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused(), "Edit2")
+
+    def test_two_characters_in_a_drawn_field(self):
+        self.keys("123")
+        self.assertEqual(self.drawn_texts()[0], "12")
+        self.type_into("value4", "ab!")
+        self.assertEqual(self.drawn_texts()[3], "ab")
+
+    # --- mouse and finger ---------------------------------------------------------
+
+    def test_a_click_places_the_caret(self):
+        cases = [
+            ("value3, before the -", "value3", False, "123", "1-"),
+            ("value3, after the -", "value3", True, "123", "-1"),
+            ("grid field takes any length", "Edit1", True, "1234", " -1234"),
+            ("hit field takes any length", "hit1", False, "1234", "1234-"),
+        ]
+        if not self.phone:
+            # A finger on a selected text keeps it selected, as phones do.
+            cases.append(("value1, which had its - selected", "value1", True, "45", "-4"))
+        for title, name, at_right, typed, shown in cases:
+            with self.subTest(title):
+                self.open_page()
+                height = self.element(name).size["height"]
+                self.press(name, 32 if at_right else 3, height // 2)
+                self.assertEqual(self.focused(), name)
+                start, end, _ = self.selection(name)
+                self.assertEqual(start, end)
+                self.keys(typed)
+                self.assertEqual(self.texts([name])[0], shown)
+
+    # --- the commands -------------------------------------------------------------
+
+    def test_generate_fills_the_grid(self):
+        self.press("BitBtn1")
+        self.wait_for("document.getElementById('Edit1').value !== ' -'")
+        for r in range(1, 11):
+            row = self.row(r)
+            self.assertEqual(len(row), 6, r)
+            self.assertTrue(all(1 <= n <= 54 for n in row), row)
+            self.assertEqual(row, sorted(set(row)), row)
+        self.assertEqual(self.hit_texts(), ["-"] * 10)
+        self.assertEqual(self.drawn_texts(), ["-"] * 6)
+
+    def test_generate_counts_hits_against_the_typed_combination(self):
+        drawn = ["1", "2", "3", "4", "5", "6"]
+        self.type_drawn(drawn)
+        some_hit = False
+        for _ in range(50):
+            grid = self.grid_texts()
+            self.press("BitBtn1")
+            self.wait_for("arguments[0].some((t, i) => "
+                          "document.querySelectorAll('input[id^=Edit]')[i].value !== t)", grid)
+            for r in range(1, 11):
+                expected = sum(1 for n in self.row(r) if str(n) in drawn)
+                self.assertEqual(self.texts([f"hit{r}"])[0], str(expected))
+                some_hit = some_hit or expected > 0
+            if some_hit:
+                break
+        self.assertTrue(some_hit)
+
+        # Incomplete again: new rows, the old counts stay.
+        hits, grid = self.hit_texts(), self.grid_texts()
+        self.type_into("value3", "-")
+        self.press("BitBtn1")
+        self.wait_for("arguments[0].some((t, i) => "
+                      "document.querySelectorAll('input[id^=Edit]')[i].value !== t)", grid)
+        self.assertEqual(self.hit_texts(), hits)
+
+    def test_conversion_errors(self):
+        cases = [
+            ("Generate, letters", ["1", "2", "3", "4", "5", "ab"], "BitBtn1",
+             "'ab' is not a valid integer value.", "0"),
+            ("Generate, a cleared field", ["1", "", "3", "4", "5", "6"], "BitBtn1",
+             "'' is not a valid integer value.", "0"),
+            ("Generate, first failing named", ["1", "2", "y", "4", "x", "6"], "BitBtn1",
+             "'y' is not a valid integer value.", "0"),
+            ("Generate, out of range", ["1", "2", "3", "4", "5", "$G"], "BitBtn1",
+             "'$G' is not a valid integer value.", "0"),
+            ("Order, letter", ["7", "x", "3", "9", "1", "2"], "BitBtn2",
+             "'x' is not a valid integer value.", "-"),
+            ("Order, blank", ["7", "8", "3", " ", "1", "2"], "BitBtn2",
+             "' ' is not a valid integer value.", "-"),
+        ]
+        for title, drawn, button, message, hits in cases:
+            with self.subTest(title):
+                self.open_page()
+                self.type_drawn(drawn)
+                grid = self.grid_texts()
+                self.press(button)
+                self.wait_for("document.getElementById('ErrorBox').open")
+                self.assertEqual(self.error_box(), (True, message))
+                self.assertEqual(self.element("ErrorBox-caption").text, TITLE)
+                # What was written shows with the message; the rest is shut off.
+                self.assertEqual(self.hit_texts(), [hits] * 10)
+                self.assertEqual(self.grid_texts(), grid)
+                self.assertEqual(self.drawn_texts(), drawn)
+                self.assertTrue(self.js("return document.getElementById('Form1')"
+                                        ".matches(':modal, :modal *') === false && "
+                                        "document.getElementById('ErrorBox').matches(':modal')"))
+                self.assertEqual(self.focused(), "ErrorBox-OK")
+                self.close_error_box()
+                # The page goes on, with the focus where it was, nothing told.
+                self.assertEqual(self.focused(), button)
+                self.assertEqual(self.announced(), "")
+                self.assertEqual(self.drawn_texts(), drawn)
+
+    def test_the_error_box_takes_every_click(self):
+        self.type_drawn(["1", "2", "3", "4", "5", "x"])
+        self.press("BitBtn1")
+        self.wait_for("document.getElementById('ErrorBox').open")
+        grid = self.grid_texts()
+        # Under a modal box the window is inert: the click goes nowhere.
+        self.js("document.getElementById('BitBtn1').focus()")
+        self.assertEqual(self.focused(), "ErrorBox-OK")
+        self.assertEqual(self.grid_texts(), grid)
+        self.keys(Keys.ENTER)
+        self.wait_for("!document.getElementById('ErrorBox').open")
+
+    def test_incomplete_shows_no_error(self):
+        for button in ["BitBtn1", "BitBtn2"]:
+            with self.subTest(button=button):
+                self.open_page()
+                drawn = ["7", "x", "3", "-", "1", "2"]
+                self.type_drawn(drawn)
+                self.press(button)
+                self.wait_for("document.getElementById('Announcement').textContent !== ''")
+                self.assertFalse(self.error_box()[0])
+                self.assertEqual(self.drawn_texts(), drawn)
+                self.assertEqual(self.hit_texts(), ["-"] * 10)
+                self.assertEqual(self.texts(["Edit1"])[0] == " -", button == "BitBtn2")
+
+    def test_commands_are_announced(self):
+        cases = [
+            ("Generate, drawn incomplete", ["-"] * 6, "BitBtn1"),
+            ("Generate, drawn complete", ["1", "2", "3", "4", "5", "6"], "BitBtn1"),
+            ("Order", ["42", "7", "19", "3", "54", "11"], "BitBtn2"),
+            ("Order, drawn incomplete", ["7", "x", "3", "-", "1", "2"], "BitBtn2"),
+        ]
+        for title, drawn, button in cases:
+            with self.subTest(title):
+                self.open_page()
+                self.type_drawn(drawn)
+                self.assertEqual(self.announced(), "")
+                self.press(button)
+                self.wait_for("document.getElementById('Announcement').textContent !== ''")
+                told = self.announced()
+                if button == "BitBtn1":
+                    self.assertTrue(told.startswith("Нові комбінації."), told)
+                    row10 = ", ".join(self.texts([edit_name(10, c) for c in range(1, 7)]))
+                    self.assertIn(f"Ряд 10, числа {row10}", told)
+                    self.assertEqual("попадань" in told.split("Ряд 1,")[1], "-" not in drawn)
+                elif "-" in drawn:
+                    self.assertEqual(told, "Випавша комбінація неповна, її не впорядковано.")
+                else:
+                    self.assertIn(", ".join(self.drawn_texts()), told)
+
+    def test_an_outcome_like_the_last_is_told_again(self):
+        self.type_drawn(["3", "7", "11", "19", "42", "54"])
+        self.press("BitBtn2")
+        self.wait_for("document.getElementById('Announcement').textContent !== ''")
+        told = self.announced()
+        self.js("window.toldAgain = [];"
+                "new MutationObserver(() => window.toldAgain.push("
+                "  document.getElementById('Announcement').textContent))"
+                ".observe(document.getElementById('Announcement'),"
+                "  {childList: true, characterData: true, subtree: true});")
+        self.press("BitBtn2")
+        self.wait_for("window.toldAgain.includes(arguments[0])", told)
+
+    # --- nothing kept ---------------------------------------------------------------
+
+    def test_the_page_loads_without_an_error(self):
+        # Its policy refuses nothing of its own: the style sheet within it, its
+        # script, its WebAssembly, its worker, pictures and font.
+        self.driver.get_log("browser")  # what earlier cases left
+        self.open_page()
+        self.press("About1")
+        self.wait_for("document.getElementById('Form3-Image1').complete")
+        errors = [entry["message"] for entry in self.driver.get_log("browser")
+                  if entry["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+        self.assertEqual(self.js("return getComputedStyle(document.getElementById('Form1')).width"),
+                         "520px")
+
+    def test_nothing_is_kept_and_nothing_goes_elsewhere(self):
+        self.type_drawn(["1", "2", "3", "4", "5", "6"])
+        self.press("BitBtn1")
+        self.wait_for("document.getElementById('Edit1').value !== ' -'")
+        self.open_page()  # again: the start texts, not the last ones
+        self.test_start_texts()
+        stored = self.js(
+            "return [document.cookie, localStorage.length, sessionStorage.length]")
+        self.assertEqual(stored, ["", 0, 0])
+        origins = self.js(
+            "return [...new Set(performance.getEntriesByType('resource')"
+            ".map(e => new URL(e.name).origin))]")
+        self.assertEqual(origins, [self.server.url.rstrip("/")])
+        policy = self.js(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'none'", policy)
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
+
+
+class AboutWindowTest(page.PageCase):
+    def show_from_menu(self):
+        self.press("About1")
+        self.wait_for("document.getElementById('Form3').open")
+
+    def test_the_menu_shows_it_with_the_focus_on_ok(self):
+        self.assertFalse(self.js("return document.getElementById('Form3').open"))
+        self.show_from_menu()
+        self.assertEqual(self.focused(), "Form3-BitBtn1")
+        # Modeless: nothing of the main window is shut off.
+        self.assertFalse(self.js("return document.getElementById('Form3').matches(':modal')"))
+        self.assertEqual(self.element("Form3-caption").text, "Про Програму ...")
+
+    def test_the_menu_again_keeps_one_window(self):
+        self.show_from_menu()
+        place = self.element("Form3").rect
+        self.focus_as_from_keyboard("value2")
+        self.show_from_menu()
+        self.assertEqual(self.js("return document.querySelectorAll('dialog#Form3[open]').length"), 1)
+        self.assertEqual(self.element("Form3").rect, place)
+        self.assertEqual(self.focused(), "Form3-BitBtn1")
+
+    def test_ok_hides_it_and_the_menu_shows_it_again(self):
+        for how in ["press", Keys.ENTER, Keys.SPACE]:
+            with self.subTest(how=repr(how)):
+                self.open_page()
+                self.focus_as_from_keyboard("value4")
+                self.show_from_menu()
+                if how == "press":
+                    self.press("Form3-BitBtn1")
+                else:
+                    self.keys(how)
+                self.wait_for("!document.getElementById('Form3').open")
+                # Back to the main window, where the keyboard was.
+                self.assertEqual(self.focused(), "value4")
+                # ...also when it was moved there while the About window was open.
+                self.show_from_menu()
+                self.press("value2")
+                self.press("Form3-BitBtn1")
+                self.wait_for("!document.getElementById('Form3').open")
+                self.assertEqual(self.focused(), "value2")
+                self.show_from_menu()
+                self.assertEqual(self.focused(), "Form3-BitBtn1")
+
+    def test_escape_leaves_it_open(self):
+        self.show_from_menu()
+        self.keys(Keys.ESCAPE)
+        time.sleep(0.1)
+        self.assertTrue(self.js("return document.getElementById('Form3').open"))
+        self.assertEqual(self.focused(), "Form3-BitBtn1")
+
+    def test_commands_run_while_it_is_shown(self):
+        self.type_drawn(["9", "8", "7", "6", "5", "4"])
+        self.show_from_menu()
+        self.js("document.getElementById('BitBtn2').click()")
+        self.wait_for("document.getElementById('value1').value === '4'")
+        self.assertEqual(self.drawn_texts(), ["4", "5", "6", "7", "8", "9"])
+        self.js("document.getElementById('BitBtn1').click()")
+        self.wait_for("document.getElementById('hit1').value !== '-'")
+        self.assertTrue(self.js("return document.getElementById('Form3').open"))
+
+    def test_the_error_box_shows_over_it(self):
+        self.show_from_menu()
+        self.type_drawn(["1", "2", "ab", "1", "1", "1"])
+        self.js("document.getElementById('BitBtn1').click()")
+        self.wait_for("document.getElementById('ErrorBox').open")
+        on_top = self.js(
+            "const box = document.getElementById('ErrorBox').getBoundingClientRect();"
+            "const at = document.elementFromPoint(box.left + box.width / 2, box.top + 5);"
+            "return document.getElementById('ErrorBox').contains(at)")
+        self.assertTrue(on_top)
+        self.assertTrue(self.js("return document.getElementById('Form3').open"))
+
+    def test_contents(self):
+        texts = page.maker_texts()
+        self.show_from_menu()
+        expected = {
+            "Form3-Image1": [11, 12, 250, 269, None],
+            "Form3-Label1": [278, 9, None, None, "Тиволан + Аналізатор для Супер Лото ® "],
+            "Form3-Label2": [333, 40, None, None, texts["Author"]],
+            "Form3-Label3": [277, 87, None, None, texts["Messenger1"]],
+            "Form3-Label4": [277, 110, None, None, texts["Messenger2"]],
+            "Form3-Label5": [277, 133, None, None, texts["Email"]],
+            "Form3-Label6": [277, 158, None, None, texts["Phone"]],
+            "Form3-BitBtn1": [536, 241, 113, 42, "ОК"],
+            "Form3-StatusBar1": [0, 303, 655, 19, texts["Notice"]],
+        }
+        found = self.js(
+            "const client = document.getElementById('Form3-client').getBoundingClientRect();"
+            "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const e = document.getElementById(id); const b = e.getBoundingClientRect();"
+            "  return [id, [(b.left - client.left) / zoom, (b.top - client.top) / zoom,"
+            "    b.width / zoom, b.height / zoom, e.textContent]]; }));",
+            list(expected),
+        )
+        for name, place in expected.items():
+            for index, value in enumerate(place):
+                if value is None:
+                    continue
+                if isinstance(value, str):
+                    self.assertEqual(found[name][index], value, name)
+                else:
+                    self.assertAlmostEqual(found[name][index], value, delta=0.5, msg=name)
+        # Sized to their texts, every line clear of the others and of the picture.
+        lines = [found[f"Form3-Label{n}"] for n in range(1, 7)]
+        for n, (left, top, width, height, _) in enumerate(lines):
+            self.assertLessEqual(left + width, 655, n + 1)
+            for other in lines[n + 1:]:
+                self.assertTrue(top + height <= other[1] or other[1] + other[3] <= top)
+
+    def test_the_picture_is_painted_for_the_screen(self):
+        self.show_from_menu()
+        self.wait_for("document.getElementById('Form3-Image1').complete && "
+                      "document.getElementById('Form3-Image1').naturalWidth > 0")
+        shown = self.js(
+            "const p = document.getElementById('Form3-Image1');"
+            "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
+            "return [p.currentSrc.split('/').pop(), p.naturalWidth,"
+            "  250 * zoom * devicePixelRatio * (visualViewport.scale || 1)]")
+        name, width, device_pixels = shown
+        # The smallest painting that covers the pixels it takes, none blown up.
+        self.assertGreaterEqual(width, device_pixels - 0.5, shown)
+        self.assertLess(width - 250, device_pixels, shown)
+        self.assertRegex(name, r"^about(@[23]x)?\.png$")
+
+    def test_every_text_is_readable_in_every_colour_scheme(self):
+        texts = ["Edit1", "value1", "Label2", "About1", "StatusBar1", "Form3-caption",
+                 "Form3-Label1", "Form3-Label2", "Form3-BitBtn1", "Form3-StatusBar1"]
+        schemes = {"designed": [], "dark preferred": [{"name": "prefers-color-scheme",
+                                                        "value": "dark"}],
+                   "forced colours": [{"name": "forced-colors", "value": "active"}]}
+        for scheme, features in schemes.items():
+            with self.subTest(scheme):
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})
+                try:
+                    self.open_page()
+                    self.show_from_menu()
+                    for name, ratio in self.contrasts(texts).items():
+                        # As the web's rule for text asks: 4.5 to 1 at least.
+                        self.assertGreaterEqual(ratio, 4.5, name)
+                finally:
+                    self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def contrasts(self, names):
+        """The contrast of each element's text with what lies behind it: its
+        own or an ancestor's background, or in forced colours the plate of the
+        system's Canvas colour that the browser draws behind adjusted text."""
+        colours = self.js(
+            "const rgb = c => c.match(/[\\d.]+/g).map(Number);"
+            "const probe = document.createElement('div'); probe.style.background = 'Canvas';"
+            "document.body.append(probe);"
+            "const canvas = rgb(getComputedStyle(probe).backgroundColor); probe.remove();"
+            "const forced = matchMedia('(forced-colors: active)').matches;"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  let e = document.getElementById(id); const style = getComputedStyle(e);"
+            "  const text = rgb(style.color);"
+            "  if (forced && style.forcedColorAdjust !== 'none') return [id, [text, canvas]];"
+            "  let back = [0, 0, 0, 0];"
+            "  for (; e && (back.length > 3 && back[3] === 0); e = e.parentElement)"
+            "    back = rgb(getComputedStyle(e).backgroundColor).concat([1]).slice(0, 4);"
+            "  return [id, [text, back]]; }));",
+            names)
+
+        def luminance(colour):
+            channels = [c / 255 for c in colour[:3]]
+            linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+                      for c in channels]
+            return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+        ratios = {}
+        for name, (text, back) in colours.items():
+            lighter, darker = sorted((luminance(text), luminance(back)), reverse=True)
+            ratios[name] = (lighter + 0.05) / (darker + 0.05)
+        return ratios
+
+    def test_it_fits_the_screen(self):
+        self.show_from_menu()
+        box = self.js(
+            "const b = document.getElementById('Form3').getBoundingClientRect();"
+            "return [b.left, b.top, b.right, b.bottom,"
+            "  document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        left, top, right, bottom, width, height = box
+        self.assertGreaterEqual(left, 0)
+        self.assertGreaterEqual(top, 0)
+        self.assertLessEqual(right, width)
+        self.assertLessEqual(bottom, height)
+
+
+class PhoneTest(page.PageCase):
+    """What a phone adds: the whole window on the screen, large enough to
+    touch, the numeric keyboard for the drawn fields."""
+
+    def test_the_whole_window_is_on_the_screen(self):
+        shown = self.js(
+            "const b = document.getElementById('Form1').getBoundingClientRect();"
+            "return [b.left, b.right, document.documentElement.scrollWidth,"
+            "  visualViewport.width, visualViewport.scale, screen.width]")
+        left, right, scroll_width, visible_width, scale, screen_width = shown
+        self.assertGreaterEqual(left, 0)
+        self.assertLessEqual(right, visible_width + 0.5)
+        self.assertLessEqual(scroll_width, visible_width + 0.5)
+        if self.phone:
+            # Scaled as a whole to the width of the screen held upright.
+            self.assertAlmostEqual(520 * scale, screen_width, delta=1)
+
+    def test_fields_are_large_enough_to_touch(self):
+        targets = self.touch_targets("input, #Form1 button")
+        # As the web's rule for touch targets has it: 24 CSS pixels of the
+        # screen each way, or else a circle of 24 round the target's centre
+        # that touches no other target and no such circle of another.
+        small = {}
+        for name, left, top, right, bottom in targets:
+            if min(right - left, bottom - top) < 24:
+                small[name] = ((left + right) / 2, (top + bottom) / 2)
+        for name, (x, y) in small.items():
+            for other, left, top, right, bottom in targets:
+                if other == name:
+                    continue
+                nearest_x, nearest_y = min(max(x, left), right), min(max(y, top), bottom)
+                self.assertGreaterEqual(((x - nearest_x) ** 2 + (y - nearest_y) ** 2) ** 0.5, 12,
+                                        f"{name} is crowded by {other}")
+                if other in small:
+                    ox, oy = small[other]
+                    self.assertGreaterEqual(((x - ox) ** 2 + (y - oy) ** 2) ** 0.5, 24, name)
+        # The error box's one button, over everything else.
+        self.type_drawn(["1", "2", "3", "4", "5", "x"])
+        self.press("BitBtn1")
+        self.wait_for("document.getElementById('ErrorBox').open")
+        [(name, left, top, right, bottom)] = self.touch_targets("#ErrorBox button")
+        self.assertGreaterEqual(min(right - left, bottom - top), 24, name)
+
+    def touch_targets(self, selector):
+        """Each target's edges in CSS pixels of the screen, as the finger meets them."""
+        return self.js(
+            "const scale = visualViewport.scale;"
+            "return [...document.querySelectorAll(arguments[0])].map(e => {"
+            "  const b = e.getBoundingClientRect();"
+            "  return [e.id, b.left * scale, b.top * scale, b.right * scale, b.bottom * scale]; })",
+            selector)
+
+    def test_drawn_fields_offer_the_numeric_keyboard(self):
+        modes = self.js(
+            "return [...document.querySelectorAll('input')].map(f => [f.id, f.inputMode])")
+        for name, mode in modes:
+            self.assertEqual(mode, "numeric" if name.startswith("value") else "", name)
+
+
+if __name__ == "__main__":
+    page.main([MainWindowTest, AboutWindowTest, PhoneTest])

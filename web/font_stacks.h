@@ -1,0 +1,15 @@
+// The designed fonts as the page asks for them.
+#pragma once
+
+#include "forms/geometry.h"
+
+#include <string>
+
+namespace web {
+
+// A CSS font shorthand: weight, pixel size and the families to try, the
+// designed one first, then look-alikes that players' systems have (or that the
+// page brings: Comic Neue), then a generic family.
+std::string CssFont(const forms::Font& font);
+
+}  // namespace web

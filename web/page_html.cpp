@@ -1,0 +1,277 @@
+#include "web/page_html.h"
+
+#include "web/markup.h"
+#include "web/sha256.h"
+#include "web/site.h"
+
+#include "forms/about_window.h"
+#include "forms/main_window.h"
+#include "forms/picture_scales.h"
+#include "forms/texts.h"
+
+#include "board/board.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace mw = forms::main_window;
+namespace aw = forms::about_window;
+
+namespace web {
+
+namespace {
+
+struct Attribute {
+    std::string_view name;
+    std::string value;
+};
+
+std::string Tag(std::string_view name, const std::vector<Attribute>& attributes) {
+    std::string tag = "<" + std::string(name);
+    for (const Attribute& attribute : attributes) {
+        tag += " " + std::string(attribute.name) + "=\"" + HtmlEscaped(attribute.value) + "\"";
+    }
+    return tag + ">";
+}
+
+std::string Element(std::string_view name, const std::vector<Attribute>& attributes,
+                    std::string_view content) {
+    return Tag(name, attributes) + std::string(content) + "</" + std::string(name) + ">";
+}
+
+// An element on a line of its own, as the page's source is read.
+std::string Line(std::string_view markup) {
+    return std::string(markup) + "\n";
+}
+
+// Only the page's own files and style sheet, and its WebAssembly compiled; no
+// request goes anywhere else.
+std::string ContentSecurityPolicy(std::string_view styleSheet) {
+    return "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-" +
+           Base64(Sha256(styleSheet)) +
+           "'; img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+           "worker-src 'self'; base-uri 'none'; form-action 'none'";
+}
+
+// Every painting of a picture, for the browser to choose by the screen's
+// density as forms::PictureScalesFor would: the smallest that covers it.
+std::string Srcset(std::string_view picture) {
+    std::string srcset;
+    for (int scale = 1; scale <= forms::LargestPaintedScale; ++scale) {
+        if (!srcset.empty()) {
+            srcset += ", ";
+        }
+        srcset += PicturePath(forms::PaintedPictureName(picture, scale)) + " " +
+                  std::to_string(scale) + "x";
+    }
+    return srcset;
+}
+
+std::string Picture(std::string_view picture, forms::Size size) {
+    return Tag("img", {{"src", PicturePath(forms::PaintedPictureName(picture, 1))},
+                       {"srcset", Srcset(picture)},
+                       {"width", std::to_string(size.width)},
+                       {"height", std::to_string(size.height)},
+                       {"alt", ""}});
+}
+
+// A description read after the name: text of its own, never shown.
+std::string Description(std::string_view id, std::string_view text) {
+    return Line(Element("span", {{"id", std::string(id)}, {"hidden", ""}}, HtmlEscaped(text)));
+}
+
+// --- the main window ---------------------------------------------------------
+
+// Tab stops in the designed order; every other field takes the focus only
+// from a click or an arrow key.
+std::string TabIndex(std::string_view name) {
+    const auto found = std::find(mw::TabOrder.begin(), mw::TabOrder.end(), name);
+    return found == mw::TabOrder.end() ? "-1" : std::to_string(found - mw::TabOrder.begin() + 1);
+}
+
+std::string FieldMarkup(mw::Field field) {
+    static const board::TBoard start;
+    const std::string name = mw::Name(field);
+    std::vector<Attribute> attributes = {{"id", name},
+                                         {"class", "field"},
+                                         {"data-field", std::to_string(mw::FieldIndex(field))},
+                                         {"aria-label", mw::AccessibleName(field)},
+                                         {"value", mw::Text(start, field)},
+                                         {"tabindex", mw::IsTabStop(field) ? TabIndex(name) : "-1"},
+                                         {"autocomplete", "off"},
+                                         {"autocapitalize", "off"},
+                                         {"spellcheck", "false"}};
+    if (mw::MaxLength(field) > 0) {
+        attributes.push_back({"maxlength", std::to_string(mw::MaxLength(field))});
+    }
+    if (field.kind == mw::FieldKind::Drawn) {
+        // The numeric keyboard on a phone, its Enter key labelled as moving on.
+        attributes.push_back({"inputmode", "numeric"});
+        attributes.push_back({"enterkeyhint", "next"});
+        attributes.push_back({"data-enter", std::string(mw::EnterMovesTo.at(
+                                                static_cast<std::size_t>(field.column)))});
+    }
+    return Line(Tag("input", attributes));
+}
+
+// The rulers show, the words alone are read: the blanks between them go with
+// the rulers, so that the name holds nothing but the words.
+std::string HeadingMarkup(const mw::Heading& heading) {
+    const auto ruler = [](std::string text) {
+        return Element("span", {{"aria-hidden", "true"}}, text);
+    };
+    const std::string content = ruler(std::string(heading.hyphensBefore, '-') + " ") +
+                                HtmlEscaped(heading.words) +
+                                ruler(" " + std::string(heading.hyphensAfter, '-'));
+    return Line(Element("h2", {{"id", std::string(heading.name)}, {"class", "heading"}}, content));
+}
+
+std::string PictureButtonMarkup(const mw::PictureButton& button) {
+    const std::string name(button.name);
+    const std::string description = name + "-description";
+    return Line(Element("button",
+                        {{"id", name},
+                         {"type", "button"},
+                         {"class", "picture-button"},
+                         {"tabindex", TabIndex(name)},
+                         {"aria-label", std::string(button.accessibleName)},
+                         {"title", std::string(button.accessibleName)},
+                         {"aria-describedby", description}},
+                        Picture(button.picture, button.pictureSize))) +
+           Description(description, button.accessibleDescription);
+}
+
+std::string MainWindow() {
+    std::string client;
+    for (const mw::Heading& heading : mw::Headings) {
+        if (heading.place.top < mw::GridTops.front()) {
+            client += HeadingMarkup(heading);
+        }
+    }
+    // In reading order: row by row with its hits, then what lies under the grid.
+    for (int row = 0; row < board::RowCount; ++row) {
+        for (int column = 0; column < board::ColumnCount; ++column) {
+            client += FieldMarkup({mw::FieldKind::Grid, row, column});
+        }
+        client += FieldMarkup({mw::FieldKind::Hit, row, 0});
+    }
+    client += PictureButtonMarkup(mw::GenerateButton);
+    for (const mw::Heading& heading : mw::Headings) {
+        if (heading.place.top > mw::GridTops.front()) {
+            client += HeadingMarkup(heading);
+        }
+    }
+    for (int column = 0; column < board::ColumnCount; ++column) {
+        client += FieldMarkup({mw::FieldKind::Drawn, 0, column});
+    }
+    client += PictureButtonMarkup(mw::OrderButton);
+
+    const std::string menu = Line(Element(
+        "div", {{"id", "MainMenu1"}, {"class", "menu-bar"}, {"role", "menubar"}},
+        Element(
+            "button",
+            {{"id", std::string(mw::AboutMenuItemName)}, {"type", "button"}, {"role", "menuitem"}},
+            HtmlEscaped(mw::AboutMenuItem))));
+    // The field the keyboard starts in, which the script focuses once the
+    // window is painted: an autofocus attribute would hold the first paint
+    // back by some milliseconds.
+    return Line(Element(
+        "main",
+        {{"id", "Form1"}, {"class", "window"}, {"data-start-focus", std::string(mw::StartFocus)}},
+        "\n" + Line(Element("h1", {{"class", "unseen"}}, HtmlEscaped(forms::ApplicationTitle))) +
+            menu +
+            Line(Element("div", {{"id", "Form1-client"}, {"class", "client"}}, "\n" + client)) +
+            Line(Element("div",
+                         {{"id", std::string(forms::StatusBarName)}, {"class", "status-bar"}},
+                         HtmlEscaped(forms::MakerNotice()))) +
+            // Told to screen readers after each command; shows nothing.
+            Line(Element("div", {{"id", "Announcement"}, {"class", "unseen"}, {"role", "status"}},
+                         ""))));
+}
+
+// --- the About window --------------------------------------------------------
+
+std::string AboutWindow() {
+    std::string client = Line(Tag("img", {{"id", AboutId(aw::PictureName)},
+                                          {"data-name", std::string(aw::PictureName)},
+                                          {"data-picture", std::string(aw::PictureFile)},
+                                          {"width", std::to_string(aw::Picture.width)},
+                                          {"height", std::to_string(aw::Picture.height)},
+                                          {"alt", std::string(aw::PictureAccessibleName)}}));
+    for (const aw::Line& line : aw::Lines()) {
+        client += Line(Element(
+            "p",
+            {{"id", AboutId(line.name)}, {"data-name", std::string(line.name)}, {"class", "line"}},
+            HtmlEscaped(line.text)));
+    }
+    const aw::Button& ok = aw::OkButton;
+    const std::string description = AboutId(ok.name) + "-description";
+    client += Line(Element("button",
+                           {{"id", AboutId(ok.name)},
+                            {"data-name", std::string(ok.name)},
+                            {"type", "button"},
+                            {"aria-describedby", description}},
+                           Picture(ok.picture, ok.pictureSize) +
+                               Element("span", {}, HtmlEscaped(ok.caption)))) +
+              Description(description, ok.accessibleDescription);
+
+    const std::string caption = AboutId("caption");
+    return Line(Element(
+        "dialog", {{"id", "Form3"}, {"class", "window"}, {"aria-labelledby", caption}},
+        "\n" +
+            Line(
+                Element("div", {{"id", caption}, {"class", "caption"}}, HtmlEscaped(aw::Caption))) +
+            Line(Element("div", {{"id", "Form3-client"}, {"class", "client"}}, "\n" + client)) +
+            Line(Element("div", {{"id", AboutId(forms::StatusBarName)}, {"class", "status-bar"}},
+                         HtmlEscaped(forms::MakerNotice())))));
+}
+
+// --- the error box -----------------------------------------------------------
+
+// Its text is the error's, given when it opens; its caption the program's.
+std::string ErrorBox() {
+    return Line(Element(
+        "dialog",
+        {{"id", "ErrorBox"},
+         {"role", "alertdialog"},
+         {"aria-labelledby", "ErrorBox-caption"},
+         {"aria-describedby", "ErrorBox-text"}},
+        "\n" +
+            Line(Element("div", {{"id", "ErrorBox-caption"}, {"class", "caption"}},
+                         HtmlEscaped(forms::ApplicationTitle))) +
+            Line(Element("div", {{"class", "box-message"}},
+                         Element("span", {{"class", "stop-sign"}, {"aria-hidden", "true"}}, "") +
+                             Element("p", {{"id", "ErrorBox-text"}}, ""))) +
+            Line(Element("div", {{"class", "box-buttons"}},
+                         Element("button", {{"id", "ErrorBox-OK"}, {"type", "button"}}, "OK")))));
+}
+
+}  // namespace
+
+std::string PageHtml(std::string_view styleSheet) {
+    const std::string head =
+        Line(Tag("meta", {{"charset", "utf-8"}})) +
+        Line(Tag("meta", {{"http-equiv", "Content-Security-Policy"},
+                          {"content", ContentSecurityPolicy(styleSheet)}})) +
+        Line(Tag("meta", {{"name", "viewport"}, {"content", ViewportContent()}})) +
+        Line(Tag("meta", {{"name", "color-scheme"}, {"content", "only light"}})) +
+        Line(Tag("meta", {{"name", "theme-color"}, {"content", std::string(ButtonFace)}})) +
+        Line(Element("title", {}, HtmlEscaped(forms::ApplicationTitle))) +
+        Line(Tag("link", {{"rel", "manifest"}, {"href", std::string(ManifestFile)}})) +
+        Line(
+            Tag("link",
+                {{"rel", "icon"}, {"href", std::string(SvgIconFile)}, {"type", "image/svg+xml"}})) +
+        Line(Tag("link", {{"rel", "apple-touch-icon"}, {"href", IconPath(192)}})) +
+        // Within the page, so that nothing more need come before it is painted.
+        // Not escaped: a style sheet holds no markup, and its digest is of
+        // exactly these characters.
+        Line(Element("style", {}, styleSheet)) +
+        Line(Element("script", {{"type", "module"}, {"src", std::string(ScriptFile)}}, ""));
+    return "<!DOCTYPE html>\n" +
+           Line(Element("html", {{"lang", "uk"}},
+                        "\n" + Line(Element("head", {}, "\n" + head)) +
+                            Element("body", {}, "\n" + MainWindow() + AboutWindow() + ErrorBox())));
+}
+
+}  // namespace web

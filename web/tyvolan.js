@@ -1,0 +1,240 @@
+// The page's script. The page itself, made from forms/ when the site is built,
+// shows both windows with every text, name, place and key order; the core,
+// compiled to WebAssembly (core.js), holds the board, runs the commands and
+// says what follows them. This script only carries texts, clicks and keys
+// between the two, as the desktop windows do.
+
+const byId = (id) => document.getElementById(id);
+
+// The fields in the order the core numbers them.
+const fields = Array.from(document.querySelectorAll('input[data-field]'));
+fields.sort((a, b) => a.dataset.field - b.dataset.field);
+
+let core = null;
+let board = null;
+// The core is fetched and compiled once the window is painted, so that
+// nothing holds up the first picture of it; a key or click that comes
+// sooner waits for it.
+const painted = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const ready = painted.then(() => import('./core.js')).then(async (loader) => {
+    core = await loader.default();
+    board = new core.PageBoard();
+    // Whatever was typed while the core was loading.
+    fields.forEach((field, index) => board.setText(index, field.value));
+    // For whoever measures or waits on the page: every key and click now works.
+    performance.mark('tyvolan-core-ready');
+});
+
+// A field reached from the keyboard has its whole text selected, to be typed over.
+function moveFocusTo(control) {
+    control.focus();
+    if (control instanceof HTMLInputElement) {
+        control.select();
+    }
+}
+
+// --- the main window (TForm1) ---------------------------------------------------
+
+const announcement = byId('Announcement');
+const errorBox = byId('ErrorBox');
+const errorText = byId('ErrorBox-text');
+let errorReturnsTo = null;
+
+function showTexts(texts) {
+    fields.forEach((field, index) => {
+        // Untouched fields keep their caret and selection.
+        if (field.value !== texts[index]) {
+            field.value = texts[index];
+        }
+    });
+}
+
+// A screen reader hears the outcome once the fields show it. Emptied first,
+// so that an outcome the same as the last is told again.
+function announce(text) {
+    announcement.textContent = '';
+    requestAnimationFrame(() => {
+        announcement.textContent = text;
+    });
+}
+
+function showError(text) {
+    errorReturnsTo = document.activeElement;
+    errorText.textContent = text;
+    errorBox.showModal();
+}
+
+errorBox.addEventListener('close', () => {
+    errorReturnsTo?.focus();
+    errorReturnsTo = null;
+});
+byId('ErrorBox-OK').addEventListener('click', () => errorBox.close());
+
+// The board as the command left it, then the error box or the announcement.
+async function runCommand(command) {
+    try {
+        await ready;
+    } catch (error) {
+        // The core could not be loaded: said in the error box, as the
+        // browser words it.
+        showError(String(error.message ?? error));
+        return;
+    }
+    const outcome = board[command]();
+    showTexts(outcome.texts);
+    if (outcome.error !== undefined) {
+        showError(outcome.error);
+    } else {
+        announce(outcome.announcement);
+    }
+}
+
+function BitBtn1Click() {
+    return runCommand('generate');
+}
+
+function BitBtn2Click() {
+    return runCommand('order');
+}
+
+// value1KeyPress ... value6KeyPress: Enter moves the focus on as the field's
+// data-enter says, and presses no button on the way.
+function valueKeyPress(event) {
+    if (event.key !== 'Enter' || event.isComposing) {
+        return;
+    }
+    event.preventDefault();
+    moveFocusTo(byId(event.currentTarget.dataset.enter));
+}
+
+const arrows = { ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right' };
+
+// The arrow keys walk the board where the core says; elsewhere they move the caret.
+function arrowWalk(event) {
+    const arrow = arrows[event.key];
+    if (!arrow || !core || event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) {
+        return;
+    }
+    const field = event.currentTarget;
+    const backward = field.selectionDirection === 'backward';
+    const to = core.arrowMovesTo(
+        Number(field.dataset.field),
+        core.Arrow[arrow],
+        backward ? field.selectionStart : field.selectionEnd,
+        field.value.length,
+        field.selectionEnd - field.selectionStart,
+    );
+    if (to >= 0) {
+        event.preventDefault();
+        moveFocusTo(fields[to]);
+    }
+}
+
+fields.forEach((field, index) => {
+    // What the user types is in the board at once.
+    field.addEventListener('input', () => board?.setText(index, field.value));
+    field.addEventListener('keydown', arrowWalk);
+    if (field.dataset.enter) {
+        field.addEventListener('keydown', valueKeyPress);
+    }
+});
+byId('BitBtn1').addEventListener('click', BitBtn1Click);
+byId('BitBtn2').addEventListener('click', BitBtn2Click);
+
+// --- the About window (TForm3) --------------------------------------------------
+
+const about = byId('Form3');
+const aboutOk = byId('Form3-BitBtn1');
+const aboutPicture = byId('Form3-Image1');
+// Where the keyboard last was in the main window, as a window remembers it.
+let focusInMainWindow = null;
+byId('Form1').addEventListener('focusin', (event) => {
+    focusInMainWindow = event.target;
+});
+
+// Smaller screens see the whole window, smaller, a little away from the edges.
+function fitToScreen() {
+    const margin = 8;
+    about.style.zoom = '';
+    const screen = document.documentElement;
+    const shown = about.getBoundingClientRect();
+    const scale = Math.min(
+        1,
+        (screen.clientWidth - margin) / shown.width,
+        (screen.clientHeight - margin) / shown.height,
+    );
+    about.style.zoom = scale < 1 ? String(scale) : '';
+}
+
+// The painting that covers the pixels the picture takes on this screen, as
+// the core chooses; where one is missing (offline, never fetched), the next.
+async function showAboutPicture() {
+    if (aboutPicture.src) {
+        return;
+    }
+    await ready;
+    const scale = (Number(about.style.zoom) || 1) * (window.visualViewport?.scale ?? 1);
+    const dpi = Math.round(96 * window.devicePixelRatio * scale);
+    const files = core.pictureFilesFor(aboutPicture.dataset.picture, dpi);
+    let next = 0;
+    const tryNext = () => {
+        if (next < files.length) {
+            aboutPicture.src = `pictures/${files[next++]}.png`;
+        } else {
+            aboutPicture.removeEventListener('error', tryNext);
+        }
+    };
+    aboutPicture.addEventListener('error', tryNext);
+    tryNext();
+}
+
+function About1Click() {
+    if (!about.open) {
+        about.show();
+        fitToScreen();
+        showAboutPicture();
+    }
+    aboutOk.focus();
+}
+
+function aboutBitBtn1Click() {
+    // Back in the main window, where the keyboard was last; not where it was
+    // when the window opened, to which the browser would return it.
+    const returnTo = focusInMainWindow;
+    about.close();
+    if (!errorBox.open) {
+        returnTo?.focus();
+    }
+}
+
+const aboutItem = byId('About1');
+aboutItem.addEventListener('click', About1Click);
+// A menu takes no focus from a click or a tap: the keyboard stays where it
+// was in the window, and comes back there when the About window is hidden.
+aboutItem.addEventListener('mousedown', (event) => event.preventDefault());
+aboutOk.addEventListener('click', aboutBitBtn1Click);
+// Escape does nothing: only ОК hides it.
+about.addEventListener('cancel', (event) => event.preventDefault());
+window.addEventListener('resize', () => {
+    if (about.open) {
+        fitToScreen();
+    }
+});
+
+// --- start-up -------------------------------------------------------------------
+
+// The keyboard starts where forms/ says, its "-" selected, as soon as the
+// window shows.
+painted.then(() => moveFocusTo(byId(byId('Form1').dataset.startFocus)));
+
+// Starts without a network after the first visit.
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('The page will not start offline:', error);
+    });
+    // What this page fetched before the worker was there to keep it.
+    navigator.serviceWorker.ready.then((registration) => {
+        const fetched = performance.getEntriesByType('resource').map((entry) => entry.name);
+        registration.active?.postMessage({ keep: fetched });
+    });
+}
