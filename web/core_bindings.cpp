@@ -4,7 +4,7 @@
 // painting of a picture a screen draws from. Fields are numbered as in
 // forms::main_window::Fields(), the order the page numbers them in.
 #include "board/board.h"
-#include "forms/announcement.h"
+#include "forms/command.h"
 #include "forms/error_text.h"
 #include "forms/main_window.h"
 #include "forms/picture_scales.h"
@@ -12,8 +12,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <exception>
 #include <string>
+#include <string_view>
 
 namespace mw = forms::main_window;
 using emscripten::val;
@@ -24,35 +24,39 @@ mw::Field FieldAt(int index) {
     return mw::Fields().at(static_cast<std::size_t>(index));
 }
 
-class TPageBoard {
+// The board, and what a command leaves for the page to show: the 76 texts,
+// then either the error box's text or what a screen reader is told.
+class TPageBoard : private forms::CommandDisplay {
 public:
     // What the user typed into the field, at once.
     void SetText(int index, const std::string& text) { mw::Text(board_, FieldAt(index)) = text; }
 
-    val Generate() { return Run(&board::GenerateBoard, &forms::GenerateAnnouncement); }
-    val Order() { return Run(&board::OrderDrawn, &forms::OrderAnnouncement); }
+    val Generate() { return Run(forms::Command::Generate); }
+    val Order() { return Run(forms::Command::Order); }
 
 private:
-    // The board's 76 texts after the command, to be shown before anything
-    // else; then either the error box's text or, when the command ran to its
-    // end, what a screen reader is told. What a failing command wrote stays.
-    val Run(void (*command)(board::TBoard&), std::string (*outcome)(const board::TBoard&)) {
-        val result = val::object();
-        try {
-            command(board_);
-            result.set("announcement", outcome(board_));
-        } catch (const std::exception& error) {
-            result.set("error", forms::ErrorText(error.what()));
-        }
+    val Run(forms::Command command) {
+        result_ = val::object();
+        forms::RunCommand(command, board_, *this);
+        return result_;
+    }
+
+    void ShowBoard() override {
         val texts = val::array();
         for (const mw::Field field : mw::Fields()) {
             texts.call<void>("push", mw::Text(board_, field));
         }
-        result.set("texts", texts);
-        return result;
+        result_.set("texts", texts);
+    }
+    void ShowError(std::string_view message) override {
+        result_.set("error", forms::ErrorText(message));
+    }
+    void Announce(std::string_view text) override {
+        result_.set("announcement", std::string(text));
     }
 
     board::TBoard board_;
+    val result_ = val::object();
 };
 
 // The field an arrow key moves the focus to, or -1 where it moves the caret.
