@@ -12,10 +12,14 @@
 #include <stdexcept>
 #include <string>
 
-void TNoticeBar::Create(HWND window) {
+void TNoticeBar::Create(HWND window, SIZE client, int height, HFONT font) {
     // CCS_NORESIZE: the window places the bar itself, at its designed height,
     // instead of the bar taking its own from the font.
-    handle_ = CreateChild(window, STATUSCLASSNAMEW, L"", CCS_NORESIZE | CCS_NOPARENTALIGN, 0);
+    const forms::Rect place = forms::AlongTheBottom({client.cx, client.cy}, height);
+    handle_ =
+        CreateChild(window, STATUSCLASSNAMEW, L"", CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+                    {place.left, place.top, place.left + place.width, place.top + place.height});
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(handle_, SB_SIMPLE, TRUE, 0);
     const std::wstring notice = WideText(forms::MakerNotice());
     SendMessageW(handle_, SB_SETTEXTW, SB_SIMPLEID | SBT_NOBORDERS,

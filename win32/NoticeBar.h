@@ -12,14 +12,15 @@ public:
     TNoticeBar(const TNoticeBar&) = delete;
     TNoticeBar& operator=(const TNoticeBar&) = delete;
 
-    void Create(HWND window);
+    // Along the bottom of `window`'s client area of size `client`, `height`
+    // high, in `font`, which the caller keeps while the bar uses it.
+    void Create(HWND window, SIZE client, int height, HFONT font);
     HWND Handle() const { return handle_; }
 
     // The system's status-bar font for a screen of `dpi`; throws if it cannot be made.
     static TFont FontFor(UINT dpi);
 
-    // Along the bottom of a client area of size `client`, `height` high, in
-    // `font`, which the caller keeps while the bar uses it.
+    // Moved and given its font as Create does, for another screen density.
     void Place(SIZE client, int height, HFONT font);
 
 private:

@@ -76,16 +76,16 @@ void TForm1::Build() {
     TLook look = MakeLook(DpiOf(Handle()));
     BuildControls(look);
     BuildHeadings(look);
-    statusBar1_.Create(Handle());
+    statusBar1_.Create(Handle(), ClientSize(look.dpi), Scaled(mw::StatusBarHeight, look.dpi),
+                       look.statusFont.Get());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
     announcement_.Create(statusBar1_.Handle());
     named_.emplace_back(forms::AnnouncementName, announcement_.Handle());
     OrderTabStops();
-    AddToolTips();
-    TakeLook(std::move(look));
+    // Made in their fonts and at their places: the look is theirs.
+    look_ = std::move(look);
 
-    SetClientSize(Handle(), ClientSize(look_.dpi), look_.dpi);
-    CentreOnScreen(Handle());
+    SizeAndCentre(Handle(), ClientSize(look_.dpi), look_.dpi);
     SetIcons(look_.dpi);
     AddDialogKeyboard(Handle());
 
@@ -166,6 +166,7 @@ void TForm1::AddField(const mw::Field& field, const TLook& look) {
     const DWORD style = WS_BORDER | ES_AUTOHSCROLL | (mw::IsTabStop(field) ? WS_TABSTOP : 0);
     made.handle = CreateChild(Handle(), L"EDIT", WideText(made.shown), style,
                               FirstFieldId + static_cast<int>(index), FieldRect(field, look));
+    SetFont(made.handle, look.fieldFont.Get());
     // 0: as long as the system allows.
     SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
     SetWindowSubclass(made.handle, &TForm1::FieldProcedure, index,
@@ -195,6 +196,7 @@ void TForm1::BuildHeadings(const TLook& look) {
         const mw::Heading& heading = mw::Headings[i];
         headings_[i] = CreateChild(Handle(), L"STATIC", WideText(mw::Text(heading)),
                                    SS_LEFT | SS_NOPREFIX, -1, HeadingRect(i, look));
+        SetFont(headings_[i], look.headingFont.Get());
         // Read without the rulers.
         SetAccessibleName(headings_[i], mw::AccessibleName(heading));
         named_.emplace_back(heading.name, headings_[i]);
@@ -281,6 +283,15 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         OnPaint();
         return 0;
+    case WM_SETCURSOR:
+        // The mouse is over a control for the first time: the picture
+        // buttons' tool tips are made now, before the button sees the move,
+        // rather than at start for a mouse that may never come.
+        if (toolTip_ == nullptr && (reinterpret_cast<HWND>(wParam) == bitBtn1_ ||
+                                    reinterpret_cast<HWND>(wParam) == bitBtn2_)) {
+            AddToolTips();
+        }
+        return DefWindowProcW(Handle(), message, wParam, lParam);
     case WM_SYSCOMMAND:
         // A fixed size, even when asked through the system menu's keys.
         if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) {

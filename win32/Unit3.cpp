@@ -39,34 +39,44 @@ TForm3::TForm3() : lines_(aw::Lines()) {
     AddDialogKeyboard(Handle());
 }
 
-void TForm3::BuildControls() {
+void TForm3::BuildControls(const TLook& look) {
     std::vector<HWND> made;
     made.reserve(lines_.size() + 3);
     std::vector<std::pair<std::string, HWND>> named;
     named.reserve(lines_.size() + 3);
-    const auto add = [&](std::string_view name, HWND control) {
+    const auto add = [&](std::string_view name, HWND control, HFONT font) {
         made.push_back(control);
         named.emplace_back(name, control);
+        if (font != nullptr) {
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
         return control;
     };
     try {
-        // The button first: it is the one control that takes the focus.
-        const HWND button =
-            add(aw::OkButton.name, CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
-                                               WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id));
+        // The button first: it is the one control that takes the focus. Drawn
+        // by the window, in the button's own font.
+        const HWND button = add(aw::OkButton.name,
+                                CreateChild(Handle(), L"BUTTON", WideText(aw::OkButton.caption),
+                                            WS_TABSTOP | BS_OWNERDRAW, BitBtn1Id,
+                                            ScaledRect(aw::OkButton.place, look.dpi)),
+                                look.okFont.Get());
         TrackMouseOver(button);
         SetAccessibleDescription(button, aw::OkButton.accessibleDescription);
-        const HWND image =
-            add(aw::PictureName, CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id));
+        const HWND image = add(aw::PictureName,
+                               CreateChild(Handle(), L"STATIC", L"", SS_OWNERDRAW, Image1Id,
+                                           ScaledRect(aw::Picture, look.dpi)),
+                               nullptr);
         SetAccessibleName(image, aw::PictureAccessibleName);
         std::array<HWND, 6> labels{};
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            labels[i] =
-                add(lines_[i].name, CreateChild(Handle(), L"STATIC", WideText(lines_[i].text),
-                                                SS_LEFT | SS_NOPREFIX, -1));
+            labels[i] = add(lines_[i].name,
+                            CreateChild(Handle(), L"STATIC", WideText(lines_[i].text),
+                                        SS_LEFT | SS_NOPREFIX, -1, LineRect(i, look)),
+                            look.lineFont.Get());
         }
         // Last: nothing after it can fail.
-        statusBar1_.Create(Handle());
+        statusBar1_.Create(Handle(), ClientSize(look.dpi), StatusBarHeight(look.dpi),
+                           look.statusFont.Get());
         named.emplace_back(forms::StatusBarName, statusBar1_.Handle());
 
         bitBtn1_ = button;
@@ -100,7 +110,7 @@ bool TForm3::IsShown() const {
 }
 
 void TForm3::ShowAbout() {
-    if (!completed_) {
+    if (bitBtn1_ == nullptr) {
         CompleteForShowing();
         CentreOnScreen(Handle());
     }
@@ -116,11 +126,20 @@ void TForm3::BitBtn1Click() {
 void TForm3::CompleteForShowing() {
     // Controls, fonts and pictures for the first showing, not for the
     // program's start, when this window is built hidden.
-    if (bitBtn1_ == nullptr) {
-        BuildControls();
-    }
-    TakeLook(MakeLook(dpi_));
-    completed_ = true;
+    TLook look = MakeLook(dpi_);
+    BuildControls(look);
+    look_ = std::move(look);
+}
+
+RECT TForm3::LineRect(std::size_t index, const TLook& look) const {
+    // Sized to its text.
+    const forms::Point at = forms::Scaled(lines_.at(index).place, static_cast<int>(look.dpi));
+    const SIZE text = look.lineSizes.at(index);
+    return {at.left, at.top, at.left + text.cx, at.top + text.cy};
+}
+
+int TForm3::StatusBarHeight(UINT dpi) {
+    return forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi));
 }
 
 TForm3::TLook TForm3::MakeLook(UINT dpi) const {
@@ -132,7 +151,6 @@ TForm3::TLook TForm3::MakeLook(UINT dpi) const {
     look.okCaption = {WideText(aw::OkButton.caption), look.okFont.Get(), aw::Navy,
                       forms::Scaled(aw::OkButton.pictureGap, static_cast<int>(dpi))};
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        // Sized to its text.
         look.lineSizes[i] = TextSize(look.lineFont.Get(), WideText(lines_[i].text));
     }
     look.okPicture = TPicture::Load(aw::OkButton.picture, aw::OkButton.pictureSize, dpi);
@@ -148,13 +166,9 @@ void TForm3::TakeLook(TLook look) noexcept {
     MoveChild(image1_, ScaledRect(aw::Picture, look.dpi));
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(look.lineFont.Get()), FALSE);
-        const forms::Point at = forms::Scaled(lines_[i].place, static_cast<int>(look.dpi));
-        const SIZE text = look.lineSizes[i];
-        MoveChild(labels_[i], {at.left, at.top, at.left + text.cx, at.top + text.cy});
+        MoveChild(labels_[i], LineRect(i, look));
     }
-    statusBar1_.Place(ClientSize(look.dpi),
-                      forms::Scaled(aw::StatusBarHeight, static_cast<int>(look.dpi)),
-                      look.statusFont.Get());
+    statusBar1_.Place(ClientSize(look.dpi), StatusBarHeight(look.dpi), look.statusFont.Get());
     // The look the controls had goes only now, when none of them uses it.
     std::swap(look_, look);
 }
@@ -166,7 +180,7 @@ SIZE TForm3::ClientSizeAt(UINT dpi) const {
 void TForm3::ChangeDpi(UINT dpi) {
     // Laid out anew only once it has been; until then, at its first showing.
     // If the new look cannot be made, the window stays as it was.
-    if (completed_) {
+    if (bitBtn1_ != nullptr) {
         TakeLook(MakeLook(dpi));
     }
     dpi_ = dpi;

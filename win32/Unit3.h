@@ -58,10 +58,13 @@ private:
         TPicture aboutPicture;
     };
 
-    // Every control, or none: if one cannot be made, those made are destroyed
-    // again and the exception goes on.
-    void BuildControls();
+    // Every control in its font and place from `look`, or none: if one cannot
+    // be made, those made are destroyed again and the exception goes on.
+    void BuildControls(const TLook& look);
+    // Builds the controls in a new look for the first showing, or changes nothing.
     void CompleteForShowing();
+    RECT LineRect(std::size_t index, const TLook& look) const;
+    static int StatusBarHeight(UINT dpi);
     // Throws if any part cannot be made; changes nothing.
     TLook MakeLook(UINT dpi) const;
     // Gives every control its font and place from `look`, then lets the
@@ -76,6 +79,5 @@ private:
     std::vector<std::pair<std::string, HWND>> named_;
 
     UINT dpi_ = 96;  // of the screen the window is on
-    TLook look_;
-    bool completed_ = false;  // controls made and laid out in look_
+    TLook look_;     // the controls', once they are made: at the first showing
 };

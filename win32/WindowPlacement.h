@@ -13,3 +13,6 @@ SIZE OuterSize(HWND window, SIZE client, UINT dpi);
 // Moves `window` to the middle of the work area (the screen less its task
 // bars) of the screen it is on.
 void CentreOnScreen(HWND window);
+
+// SetClientSize and CentreOnScreen in one move of the window.
+void SizeAndCentre(HWND window, SIZE client, UINT dpi);
