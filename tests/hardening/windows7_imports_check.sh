@@ -41,7 +41,7 @@ done
 # api-ms-win-* sets and the Universal C run-time (ucrtbase.dll, an update on
 # Windows 7) are not among them.
 declare -A headers_of=(
-    [advapi32.dll]="windows.h wincrypt.h"
+    [advapi32.dll]="windows.h wincrypt.h ntsecapi.h"
     [comctl32.dll]="commctrl.h"
     [comdlg32.dll]="commdlg.h"
     [crypt32.dll]="wincrypt.h"
