@@ -6,11 +6,13 @@
 
 #include <string_view>
 
-// Each is given through Dynamic Annotation, which Narrator and NVDA read.
-// Where the system has no annotation service (Wine's answers "not
-// implemented"), the control answers the readers' WM_GETOBJECT itself, with
-// the standard accessible object of its kind saying what was given. COM must
-// be initialised on the calling thread. Texts are UTF-8.
+// Each is kept by the control until a screen reader first asks it for
+// anything (WM_GETOBJECT), and then given through Dynamic Annotation, which
+// Narrator and NVDA read; a reader started after the program asks as one
+// started before. Where the system has no annotation service (Wine's answers
+// "not implemented"), the control answers the readers' WM_GETOBJECT itself,
+// with the standard accessible object of its kind saying what was given. The
+// windows' thread starts COM for it when a reader first asks. Texts are UTF-8.
 void SetAccessibleName(HWND control, std::string_view name);
 void SetAccessibleDescription(HWND control, std::string_view description);
 void SetAccessibleRole(HWND control, long role);  // ROLE_SYSTEM_...

@@ -1,8 +1,35 @@
 #include "win32/AnnotatedAccessible.h"
 
+#include "win32/SystemLibrary.h"
+
 #include <oleacc.h>
 
 namespace {
+
+// The accessibility and automation libraries are loaded when a screen reader
+// first asks, not at every start of the program.
+HRESULT StandardAccessible(HWND control, IAccessible** standard) {
+    using Create = HRESULT WINAPI(HWND, LONG, REFIID, void**);
+    static Create* const create =
+        SystemFunction<Create>(L"oleacc.dll", "CreateStdAccessibleObject");
+    return create != nullptr
+               ? create(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(standard))
+               : E_NOTIMPL;
+}
+
+LRESULT ObjectResult(WPARAM wParam, IAccessible* accessible) {
+    using FromObject = LRESULT WINAPI(REFIID, WPARAM, LPUNKNOWN);
+    static FromObject* const fromObject =
+        SystemFunction<FromObject>(L"oleacc.dll", "LresultFromObject");
+    return fromObject != nullptr ? fromObject(IID_IAccessible, wParam, accessible) : 0;
+}
+
+BSTR NewString(const std::wstring& text) {
+    using Allocate = BSTR WINAPI(const OLECHAR*, UINT);
+    static Allocate* const allocate =
+        SystemFunction<Allocate>(L"oleaut32.dll", "SysAllocStringLen");
+    return allocate != nullptr ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
+}
 
 bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -89,7 +116,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (role != nullptr && IsSelf(child) && overrides_.role) {
-            VariantInit(role);
+            *role = VARIANT{};
             role->vt = VT_I4;
             role->lVal = *overrides_.role;
             return S_OK;
@@ -175,7 +202,7 @@ private:
     ~TAnnotatedAccessible() { standard_->Release(); }
 
     static HRESULT Answer(const std::wstring& text, BSTR* answer) {
-        *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        *answer = NewString(text);
         return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
@@ -190,8 +217,7 @@ private:
 LRESULT AnswerWithAnnotatedAccessible(HWND control, const TAccessibleOverrides& overrides,
                                       WPARAM wParam) noexcept {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&standard)))) {
+    if (FAILED(StandardAccessible(control, &standard))) {
         return 0;
     }
     TAnnotatedAccessible* annotated = nullptr;
@@ -201,7 +227,7 @@ LRESULT AnswerWithAnnotatedAccessible(HWND control, const TAccessibleOverrides& 
         standard->Release();
         return 0;
     }
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, annotated);
+    const LRESULT answer = ObjectResult(wParam, annotated);
     annotated->Release();  // the answer holds its own reference
     return answer > 0 ? answer : 0;
 }

@@ -1,35 +1,21 @@
 #include "win32/Dpi.h"
 
+#include "win32/SystemLibrary.h"
+
 #include "forms/scaling.h"
 
 namespace {
 
-// A function of a system DLL that older systems lack: null there.
-template <class Function> Function* DllFunction(HMODULE dll, const char* name) {
-    if (dll == nullptr) {
-        return nullptr;
-    }
-    // Through void(*)(), the one function type any other may be cast from.
-    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)));
-}
-
 template <class Function> Function* UserFunction(const char* name) {
-    return DllFunction<Function>(GetModuleHandleW(L"user32.dll"), name);
-}
-
-// Windows 8.1's shell scaling library, from the system's own folder only; null
-// before Windows 8.1, where the density is the whole system's.
-HMODULE ShellScaling() {
-    static const HMODULE shcore =
-        LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return shcore;
+    return SystemFunction<Function>(L"user32.dll", name);
 }
 
 // The density of the screen the window is on, as Windows 8.1 tells it.
 UINT MonitorDpi(HWND window) {
     using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);
+    // Windows 8.1's shell scaling library; none before it.
     const auto getDpiForMonitor =
-        DllFunction<GetDpiForMonitorFunction>(ShellScaling(), "GetDpiForMonitor");
+        SystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
     if (getDpiForMonitor == nullptr) {
         return 0;
     }

@@ -96,6 +96,14 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
 
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption, bool highContrast) {
+    if (item.itemAction != ODA_DRAWENTIRE) {
+        // Pressed, released or focused: drawn whole with the next paint, in
+        // the state the button is in then. A click's release and its command
+        // come within one message; the fields the command changes are painted
+        // first, the button after them.
+        InvalidateRect(item.hwndItem, nullptr, FALSE);
+        return;
+    }
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     DrawFace(item, pressed, highContrast);
     // Pressed contents move down and right by a pixel, as a classic button's caption does.

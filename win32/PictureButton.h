@@ -24,7 +24,8 @@ struct TButtonCaption {
 // with a visual style; call once after creating it.
 void TrackMouseOver(HWND button);
 
-// Answers WM_DRAWITEM for such a button; `caption` may be null.
+// Answers WM_DRAWITEM for such a button; `caption` may be null. A change of
+// state alone (ODA_SELECT, ODA_FOCUS) is drawn with the button's next paint.
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,
                        const TButtonCaption* caption);
 // The same, in the scheme given rather than the system's: with `highContrast`

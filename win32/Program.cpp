@@ -6,15 +6,12 @@
 #include "win32/Unit3.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <exception>
 
 int RunProgram(int show) {
-    // Apartment-threaded: the windows' thread is the one COM thread. Never
-    // closed: the pictures' and screen readers' services live as long as the
-    // process.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    // COM is started only for screen readers, when one first asks
+    // (win32/AccessibleAnnotation.cpp), on this thread.
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);

@@ -453,9 +453,12 @@ void TForm1::ShowBoard() {
             field.shown = text;
         }
     }
-    // The changed fields painted together now, rather than each on its own
-    // paint message later.
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // Every field that has something to paint painted now, together, rather
+    // than each on its own paint message later; before anything else of the
+    // window, the picture buttons included.
+    for (const TField& field : fields_) {
+        UpdateWindow(field.handle);
+    }
 }
 
 void TForm1::ShowError(std::string_view message) {

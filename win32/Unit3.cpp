@@ -33,9 +33,9 @@ TForm3::TForm3() : lines_(aw::Lines()) {
     if (aw::ReadAsDialog) {
         SetAccessibleRole(Handle(), ROLE_SYSTEM_DIALOG);
     }
+    // Sized, centred and given its icons when first shown: not at start, for
+    // a window that may never be.
     dpi_ = DpiOf(Handle());
-    SetClientSize(Handle(), ClientSize(dpi_), dpi_);
-    SetIcons(dpi_);
     AddDialogKeyboard(Handle());
 }
 
@@ -112,7 +112,8 @@ bool TForm3::IsShown() const {
 void TForm3::ShowAbout() {
     if (bitBtn1_ == nullptr) {
         CompleteForShowing();
-        CentreOnScreen(Handle());
+        SizeAndCentre(Handle(), ClientSize(dpi_), dpi_);
+        SetIcons(dpi_);
     }
     ShowWindow(Handle(), IsIconic(Handle()) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(Handle());

@@ -1,0 +1,20 @@
+// Functions of system DLLs that the program does without at its start, or
+// that older systems lack, loaded when first needed instead of imported.
+#pragma once
+
+#include <windows.h>
+
+// The DLL `name` of the system's own folder, loaded and kept for the program's
+// life; never one of that name found first elsewhere (beside the program, in
+// the current folder). Null where the system has no such DLL.
+HMODULE SystemLibrary(const wchar_t* name);
+
+// A function of such a DLL; null where the system lacks the DLL or the function.
+template <class Function> Function* SystemFunction(const wchar_t* library, const char* name) {
+    const HMODULE dll = SystemLibrary(library);
+    if (dll == nullptr) {
+        return nullptr;
+    }
+    // Through void(*)(), the one function type any other may be cast from.
+    return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)));
+}
