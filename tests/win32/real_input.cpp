@@ -1,9 +1,10 @@
 #include "real_input.h"
 
+#include "window_class.h"
+
 #include "win32/MessageLoop.h"
 
-#include <gtest/gtest.h>
-
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -12,7 +13,9 @@ namespace {
 // handles everything that follows from them.
 void Send(std::vector<INPUT> events) {
     const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
-    ASSERT_EQ(sent, events.size()) << "the input was blocked";
+    if (sent != events.size()) {
+        throw std::runtime_error("the input was blocked");
+    }
     MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_INPUT, MWMO_INPUTAVAILABLE);
     ProcessPendingMessages();
 }
@@ -31,9 +34,15 @@ INPUT Key(WORD key, bool up, bool extended) {
 void ProcessPendingMessages() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message != WM_QUIT) {
-            DispatchProgramMessage(message);
+        if (message.message == WM_QUIT) {
+            continue;
         }
+        // Called from inside a message box's loop, this stands in for it.
+        const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root != nullptr && ClassOf(root) == L"#32770" && IsDialogMessageW(root, &message)) {
+            continue;
+        }
+        DispatchProgramMessage(message);
     }
 }
 
@@ -74,7 +83,13 @@ void TypeText(std::wstring_view text) {
 
 void Click(HWND window, POINT point) {
     ClientToScreen(window, &point);
-    ASSERT_EQ(WindowFromPoint(point), window) << "something else is under the mouse";
+    if (WindowFromPoint(point) != window) {
+        throw std::runtime_error("something else is under the mouse");
+    }
+    ClickOnScreen(point);
+}
+
+void ClickOnScreen(POINT point) {
     // Absolute positions run from 0 to 65535 across the primary screen.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);

@@ -1,5 +1,6 @@
 // Drives the windows as a user does: keys and clicks through SendInput, then
-// the program's own message loop until the input has been handled.
+// the program's own message loop until the input has been handled. Input that
+// cannot be delivered throws std::runtime_error.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
-// Handles every message waiting, as the program's loop would.
+// Handles every message waiting, as the program's loop would; a message box's
+// messages as the box's own loop would, with its keyboard.
 void ProcessPendingMessages();
 
 // A key pressed and released, with the modifiers held around it (VK_SHIFT,
@@ -24,6 +26,9 @@ void TypeText(std::wstring_view text);
 // A left click at `point` of `window`'s client area. The point must be on the
 // window, not covered by another.
 void Click(HWND window, POINT point);
+
+// A left click at a point of the screen, on whatever is there.
+void ClickOnScreen(POINT point);
 
 // The middle of `window`'s client area.
 POINT Middle(HWND window);

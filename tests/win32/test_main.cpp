@@ -3,9 +3,7 @@
 // 96 when not given), so that a prefix set up wrongly fails the run instead of
 // testing the designed density twice.
 #include "program_windows.h"
-
-#include <commctrl.h>
-#include <objbase.h>
+#include "windows_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +18,6 @@ int main(int argc, char** argv) {
             ExpectedDpi = static_cast<UINT>(std::atoi(argument.substr(6).data()));
         }
     }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    PrepareThreadForWindows();
     return RUN_ALL_TESTS();
 }
