@@ -4,6 +4,7 @@
 
 #include "win32/MessageLoop.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +19,25 @@ void Send(std::vector<INPUT> events) {
     }
     MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_INPUT, MWMO_INPUTAVAILABLE);
     ProcessPendingMessages();
+}
+
+// A move to the point, a press and a release there; at `time` as the
+// system's clock tells it, or now for 0.
+std::vector<INPUT> MouseClick(POINT point, DWORD time) {
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<INPUT> events(3);
+    for (INPUT& event : events) {
+        event.type = INPUT_MOUSE;
+        event.mi.dx = MulDiv(point.x, 65536, width) + 1;
+        event.mi.dy = MulDiv(point.y, 65536, height) + 1;
+        event.mi.time = time;
+    }
+    events[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    events[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    events[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return events;
 }
 
 INPUT Key(WORD key, bool up, bool extended) {
@@ -90,19 +110,21 @@ void Click(HWND window, POINT point) {
 }
 
 void ClickOnScreen(POINT point) {
-    // Absolute positions run from 0 to 65535 across the primary screen.
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    std::vector<INPUT> events(3);
-    for (INPUT& event : events) {
-        event.type = INPUT_MOUSE;
-        event.mi.dx = MulDiv(point.x, 65536, width) + 1;
-        event.mi.dy = MulDiv(point.y, 65536, height) + 1;
+    Send(MouseClick(point, 0));
+}
+
+void SingleClickOnScreen(POINT point) {
+    static POINT last{-1000, -1000};
+    static DWORD lastTime = 0;
+    DWORD time = GetTickCount();
+    const bool samePlace = std::abs(point.x - last.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                           std::abs(point.y - last.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+    if (samePlace && time - lastTime <= GetDoubleClickTime()) {
+        time = lastTime + GetDoubleClickTime() + 1;
     }
-    events[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    events[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    events[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Send(std::move(events));
+    last = point;
+    lastTime = time;
+    Send(MouseClick(point, time));
 }
 
 POINT Middle(HWND window) {

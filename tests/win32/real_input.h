@@ -30,5 +30,11 @@ void Click(HWND window, POINT point);
 // A left click at a point of the screen, on whatever is there.
 void ClickOnScreen(POINT point);
 
+// The same, never taken for the second click of a double click: after a
+// click at the same place within the double-click time it is sent as if it
+// came once that time was over, as a test's clicks that are each one click
+// must be however fast the test runs.
+void SingleClickOnScreen(POINT point);
+
 // The middle of `window`'s client area.
 POINT Middle(HWND window);
