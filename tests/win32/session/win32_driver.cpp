@@ -332,9 +332,13 @@ void Win32Driver::Click(const Target& target, Point at) {
     const POINT point = OnScreen(target, at);
     const HWND expected = ControlOf(target);
     if (WindowFromPoint(point) != expected) {
-        // A tool tip that came up under the resting mouse goes once it moves.
+        // A tool tip that came up by the resting mouse goes once the mouse
+        // has left its button, as the tip sees at its next look.
         SetCursorPos(point.x, point.y);
-        WaitAndProcess(0);
+        const DWORD started = GetTickCount();
+        while (WindowFromPoint(point) != expected && GetTickCount() - started < AnswerWait) {
+            WaitAndProcess(50);
+        }
         if (const HWND under = WindowFromPoint(point); under != expected) {
             throw std::runtime_error("the mouse at " + std::to_string(point.x) + ',' +
                                      std::to_string(point.y) + " is over " +
