@@ -62,5 +62,6 @@ private:
     TFont okFont_;
     TPicture okPicture_;
     TPicture aboutPicture_;
-    bool completed_ = false;  // fonts and pictures made, and placed on the screen
+    bool completed_ = false;   // fonts and pictures made, and placed on the screen
+    HWND returnTo_ = nullptr;  // the window active when it was last shown
 };
