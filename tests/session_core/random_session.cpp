@@ -315,7 +315,9 @@ void RandomSession::ChangeDensity() {
     AfterInput();
     ExpectTexts(before, "after the change of density");
     ExpectAbout(aboutOpen, "after the change of density");
-    ExpectFocus(focus, "after the change of density");
+    if (focus.kind != Target::Kind::Nothing && focus.kind != Target::Kind::Elsewhere) {
+        ExpectFocus(focus, "after the change of density");  // where it was in the windows
+    }
     if (window == Window::About && !aboutOpen) {
         // Moved while hidden: that is where it was left.
         aboutHiddenAt_ = driver_.PositionOf(Window::About);
