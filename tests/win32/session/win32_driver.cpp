@@ -26,6 +26,7 @@ constexpr std::array<int, 4> ScreenDensities = {96, 120, 144, 192};
 constexpr auto Densest = static_cast<UINT>(ScreenDensities.back());
 
 constexpr DWORD AnswerWait = 2000;  // ms for a window to take the focus
+constexpr DWORD QuietPeriod = 20;   // ms without a word from the X server
 
 std::u16string Utf16Of(std::wstring_view text) {
     return {text.begin(), text.end()};
@@ -329,6 +330,7 @@ POINT Win32Driver::OnScreen(const Target& target, Point at) const {
 }
 
 void Win32Driver::Click(const Target& target, Point at) {
+    const bool aboutShown = IsShown(Window::About);
     const POINT point = OnScreen(target, at);
     const HWND expected = ControlOf(target);
     if (WindowFromPoint(point) != expected) {
@@ -347,6 +349,7 @@ void Win32Driver::Click(const Target& target, Point at) {
     }
     SingleClickOnScreen(point);
     ++clicks_;
+    AfterAboutHidden(aboutShown);
 }
 
 bool Win32Driver::ClickWhileBlocked(const Target& target, Point at) {
@@ -361,8 +364,33 @@ bool Win32Driver::ClickWhileBlocked(const Target& target, Point at) {
 }
 
 void Win32Driver::Press(const KeyPress& key) {
+    const bool aboutShown = IsShown(Window::About);
     PressOnKeyboard(key);
     ++keys_;
+    AfterAboutHidden(aboutShown);
+}
+
+void Win32Driver::AfterAboutHidden(bool wasShown) {
+    if (!wasShown || IsShown(Window::About)) {
+        return;
+    }
+    // Hidden while the X server had the keyboard in it, the About window's X
+    // window takes the X focus with it, and Wine learns so a moment later,
+    // from the server: then no window is active at all. Wait until the
+    // server has nothing more to say, and activate the main window, as a
+    // window manager does when an application's window goes. A window of
+    // the program active instead (a tool tip) is left for the checks.
+    const DWORD started = GetTickCount();
+    while (MsgWaitForMultipleObjectsEx(0, nullptr, QuietPeriod, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=
+               WAIT_TIMEOUT &&
+           GetTickCount() - started < AnswerWait) {
+        ProcessPendingMessages();
+    }
+    const HWND active = GetForegroundWindow();
+    if (active == nullptr || active == GetDesktopWindow()) {
+        SetForegroundWindow(main_->Handle());
+        ProcessPendingMessages();
+    }
 }
 
 bool Win32Driver::SetClipboard(std::u16string_view text) {

@@ -67,6 +67,8 @@ private:
     POINT Home(Window window) const;
     void PlaceSideBySide();
     void FirstUse();
+    // After an input that may have hidden the About window.
+    void AfterAboutHidden(bool wasShown);
     void OnBox(HWND box);
     BoxView Read(HWND box) const;
     void Answer(HWND box, BoxAnswer answer);
