@@ -110,6 +110,9 @@ bool TForm3::IsShown() const {
 }
 
 void TForm3::ShowAbout() {
+    if (const HWND active = GetForegroundWindow(); active != Handle()) {
+        returnTo_ = active;
+    }
     if (bitBtn1_ == nullptr) {
         CompleteForShowing();
         SizeAndCentre(Handle(), ClientSize(dpi_), dpi_);
@@ -121,6 +124,12 @@ void TForm3::ShowAbout() {
 }
 
 void TForm3::BitBtn1Click() {
+    // Back to the window it was shown from before hiding: left to itself the
+    // system activates the next window it finds, which may be a tool tip
+    // showing by the mouse, and the keys typed next would go nowhere.
+    if (GetForegroundWindow() == Handle() && returnTo_ != nullptr && IsWindowVisible(returnTo_)) {
+        SetForegroundWindow(returnTo_);
+    }
     ShowWindow(Handle(), SW_HIDE);
 }
 

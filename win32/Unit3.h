@@ -78,6 +78,7 @@ private:
     TNoticeBar statusBar1_;
     std::vector<std::pair<std::string, HWND>> named_;
 
-    UINT dpi_ = 96;  // of the screen the window is on
-    TLook look_;     // the controls', once they are made: at the first showing
+    UINT dpi_ = 96;            // of the screen the window is on
+    TLook look_;               // the controls', once they are made: at the first showing
+    HWND returnTo_ = nullptr;  // the window active when it was last shown
 };

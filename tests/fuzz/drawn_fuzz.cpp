@@ -51,7 +51,7 @@ std::string Quoted(std::string_view text) {
 // The engine's message as its what() shows it. what() is a C string, so the
 // message of a text holding a NUL byte ends at that byte.
 std::string ExpectedMessage(std::string_view text) {
-    const std::string message = fuzz::ReferenceMessage(text);
+    const std::string message = reference::ReferenceMessage(text);
     return message.substr(0, message.find('\0'));
 }
 
@@ -75,7 +75,7 @@ Outcome EngineOutcome(std::string_view text) {
 }
 
 Outcome ReferenceOutcome(std::string_view text) {
-    const std::optional<std::int32_t> value = fuzz::ReferenceNumber(text);
+    const std::optional<std::int32_t> value = reference::ReferenceNumber(text);
     return {value, value ? std::string() : ExpectedMessage(text)};
 }
 
@@ -109,7 +109,7 @@ struct Reading {
 Reading ReferenceReading(const TDrawnTexts& texts) {
     Reading reading;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::optional<std::int32_t> value = fuzz::ReferenceNumber(texts[i]);
+        const std::optional<std::int32_t> value = reference::ReferenceNumber(texts[i]);
         if (!value) {
             reading.error = ExpectedMessage(texts[i]);
             return reading;

@@ -37,21 +37,19 @@ void BoxAnswerer::Answer(QPointer<QMessageBox> box) {
     // Nothing may be thrown into Qt's event loop: every failure is kept and
     // the box is closed all the same, so that the session can stop and say why.
     try {
-        const Way way = inspect_(*box);
+        const BoxAnswer way = inspect_(*box);
         if (box != nullptr && box->isVisible()) {
             QAbstractButton* ok = box->button(QMessageBox::Ok);
-            if (way == Way::ClickOk && ok != nullptr) {
+            if (way == BoxAnswer::ClickOk && ok != nullptr) {
                 input_.Click(*ok, ok->rect().center());
-            } else if (way != Way::ClickOk && RealInput::Activate(*box)) {
-                static const KeyPress enter{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
-                static const KeyPress space{Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")};
-                static const KeyPress escape{Qt::Key_Escape, Qt::NoModifier,
-                                             QStringLiteral("\x1b")};
-                input_.Key(way == Way::Enter ? enter : way == Way::Space ? space : escape);
+            } else if (way != BoxAnswer::ClickOk && RealInput::Activate(*box)) {
+                input_.Key(QtKeyEvent(way == BoxAnswer::Enter   ? KeyPress{Key::Return}
+                                      : way == BoxAnswer::Space ? Typing(u' ')
+                                                                : KeyPress{Key::Escape}));
             }
         }
         if (box != nullptr && box->isVisible() && failure_.isEmpty()) {
-            failure_ = QStringLiteral("the error box stayed open after %1").arg(WayName(way));
+            failure_ = QStringLiteral("the error box stayed open after %1").arg(AnswerName(way));
         }
     } catch (const std::exception& error) {
         if (failure_.isEmpty()) {
@@ -62,18 +60,4 @@ void BoxAnswerer::Answer(QPointer<QMessageBox> box) {
         box->done(QMessageBox::Ok);
     }
     ++answered_;
-}
-
-const char* WayName(BoxAnswerer::Way way) {
-    switch (way) {
-    case BoxAnswerer::Way::ClickOk:
-        return "a click on OK";
-    case BoxAnswerer::Way::Enter:
-        return "Enter";
-    case BoxAnswerer::Way::Space:
-        return "Space";
-    case BoxAnswerer::Way::Escape:
-        return "Escape";
-    }
-    return "?";
 }

@@ -3,6 +3,8 @@
 // box first and chooses the answer.
 #pragma once
 
+#include "session_driver.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,9 +18,7 @@ class BoxAnswerer : public QObject {
     Q_OBJECT
 
 public:
-    enum class Way { ClickOk, Enter, Space, Escape };
-
-    using Inspector = std::function<Way(QMessageBox&)>;
+    using Inspector = std::function<BoxAnswer(QMessageBox&)>;
 
     // Watches the whole application from now until it is destroyed.
     BoxAnswerer(RealInput& input, Inspector inspect);
@@ -42,5 +42,3 @@ private:
     long answered_ = 0;
     QString failure_;
 };
-
-const char* WayName(BoxAnswerer::Way way);

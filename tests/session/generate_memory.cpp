@@ -81,12 +81,12 @@ int main(int argc, char** argv) {
     const QStringList drawn = {"5", "12", "23", "34", "41", "50"};
     QLineEdit& value1 = windows.field(DrawnIndex(0));
     input.Click(value1, value1.rect().center());
-    input.Key(KeyPress{Qt::Key_A, Qt::ControlModifier, {}});
+    input.Key(QtKeyEvent({Key::SelectAll}));
     for (const QString& number : drawn) {
         for (const QChar ch : number) {
-            input.Key(Typing(ch));
+            input.Key(TypingEvent(ch));
         }
-        input.Key(KeyPress{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")});
+        input.Key(QtKeyEvent({Key::Return}));
     }
     for (int c = 0; c < GridColumns; ++c) {
         if (windows.field(DrawnIndex(c)).text() != drawn[c]) {

@@ -1,5 +1,7 @@
 #include "program_windows.h"
 
+#include "board_texts.h"
+
 #include "ui/Appearance.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
@@ -34,7 +36,7 @@ ProgramWindows::ProgramWindows() {
     form1_ = std::make_unique<TForm1>(form3_.get());
 
     for (int i = 0; i < FieldCount; ++i) {
-        fields_[i] = Find<QLineEdit>(*form1_, FieldName(i));
+        fields_[i] = Find<QLineEdit>(*form1_, QString::fromStdString(FieldName(i)));
     }
     generate_ = Find<QPushButton>(*form1_, QStringLiteral("BitBtn1"));
     order_ = Find<QPushButton>(*form1_, QStringLiteral("BitBtn2"));
@@ -62,22 +64,11 @@ int ProgramWindows::IndexOf(const QWidget* widget) const {
 WindowTexts ProgramWindows::Shown() const {
     WindowTexts shown;
     for (int i = 0; i < FieldCount; ++i) {
-        shown.texts[i] = fields_[i]->text();
+        shown.texts[i] = fields_[i]->text().toStdU16String();
     }
     return shown;
 }
 
 WindowTexts ProgramWindows::Board() const {
-    const board::TBoard& board = form1_->Board();
-    WindowTexts texts;
-    for (int r = 0; r < GridRows; ++r) {
-        for (int c = 0; c < GridColumns; ++c) {
-            texts.grid(r, c) = QString::fromStdString(board.Cells[r][c]);
-        }
-        texts.hit(r) = QString::fromStdString(board.Hits[r]);
-    }
-    for (int c = 0; c < GridColumns; ++c) {
-        texts.drawn(c) = QString::fromStdString(board.Drawn[c]);
-    }
-    return texts;
+    return BoardTexts(form1_->Board());
 }

@@ -26,7 +26,7 @@ void RealInput::ClickAsIs(QWidget& widget, QPoint at) {
     ++clicks_;
 }
 
-void RealInput::Key(const KeyPress& key) {
+void RealInput::Key(const KeyEvent& key) {
     if (QGuiApplication::focusWindow() == nullptr && !Activate(mainWindow_)) {
         throw std::runtime_error("no window takes the keyboard");
     }
@@ -53,8 +53,8 @@ QWidget* RealInput::FocusWidget() {
     return QApplication::focusWidget();
 }
 
-KeyPress Typing(QChar ch) {
-    KeyPress press;
+KeyEvent TypingEvent(QChar ch) {
+    KeyEvent press;
     // Letters are named by their capital, as keyboards label their keys; the
     // other characters of interest (digits, blank, "+", "-", "$") by their code.
     press.key = static_cast<Qt::Key>(ch.toUpper().unicode());
@@ -63,4 +63,38 @@ KeyPress Typing(QChar ch) {
         press.modifiers = Qt::ShiftModifier;
     }
     return press;
+}
+
+KeyEvent QtKeyEvent(const KeyPress& key) {
+    switch (key.key) {
+    case Key::Character:
+        return TypingEvent(QChar(key.character));
+    case Key::Backspace:
+        return {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")};
+    case Key::Delete:
+        return {Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")};
+    case Key::Tab:
+        return {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")};
+    case Key::Backtab:
+        return {Qt::Key_Backtab, Qt::ShiftModifier, {}};
+    case Key::Return:
+        return {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+    case Key::KeypadEnter:
+        return {Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r")};
+    case Key::Escape:
+        return {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")};
+    case Key::Up:
+        return {Qt::Key_Up, Qt::NoModifier, {}};
+    case Key::Down:
+        return {Qt::Key_Down, Qt::NoModifier, {}};
+    case Key::Left:
+        return {Qt::Key_Left, Qt::NoModifier, {}};
+    case Key::Right:
+        return {Qt::Key_Right, Qt::NoModifier, {}};
+    case Key::SelectAll:
+        return {Qt::Key_A, Qt::ControlModifier, {}};
+    case Key::Paste:
+        return {Qt::Key_V, Qt::ControlModifier, {}};
+    }
+    return {};
 }

@@ -4,13 +4,16 @@
 // activates first; a key goes to the active window.
 #pragma once
 
+#include "session_keys.h"
+
 #include <QPoint>
 #include <QString>
 #include <Qt>
 
 class QWidget;
 
-struct KeyPress {
+// A key as Qt's key events carry it.
+struct KeyEvent {
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers;
     QString text;  // what the key types, if anything
@@ -28,7 +31,7 @@ public:
 
     // A key press and release in the active window; with no active window the
     // main window is activated first.
-    void Key(const KeyPress& key);
+    void Key(const KeyEvent& key);
 
     // Makes window the active window; false if it would not become active.
     static bool Activate(QWidget& window);
@@ -45,4 +48,7 @@ private:
 };
 
 // The key that types ch on a keyboard, with Shift where the character needs it.
-KeyPress Typing(QChar ch);
+KeyEvent TypingEvent(QChar ch);
+
+// The Qt key event of a session's key.
+KeyEvent QtKeyEvent(const KeyPress& key);

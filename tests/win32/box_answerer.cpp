@@ -1,9 +1,10 @@
 #include "box_answerer.h"
 
-#include "program_windows.h"
+#include "window_class.h"
 
-#include <gtest/gtest.h>
+#include "win32/WideText.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -12,11 +13,16 @@ BoxAnswerer* answering = nullptr;
 
 }  // namespace
 
-BoxAnswerer::BoxAnswerer(std::function<void(HWND)> whileOpen) : whileOpen_(std::move(whileOpen)) {
-    EXPECT_EQ(answering, nullptr) << "one answerer at a time";
-    answering = this;
+BoxAnswerer::BoxAnswerer(std::function<void(HWND)> whileOpen, Closing closing)
+    : whileOpen_(std::move(whileOpen)), closing_(closing) {
+    if (answering != nullptr) {
+        throw std::logic_error("one answerer at a time");
+    }
     hook_ = SetWindowsHookExW(WH_CBT, &BoxAnswerer::Hook, nullptr, GetCurrentThreadId());
-    EXPECT_NE(hook_, nullptr);
+    if (hook_ == nullptr) {
+        throw std::runtime_error("no hook to answer message boxes from");
+    }
+    answering = this;
 }
 
 BoxAnswerer::~BoxAnswerer() {
@@ -36,6 +42,9 @@ LRESULT CALLBACK BoxAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 void BoxAnswerer::Answer(HWND box) {
+    if (box == answering_ || box == box_) {
+        return;
+    }
     box_ = box;
     // Read and answered from inside the box's own message loop, once it is
     // built, filled in and on the screen.
@@ -80,9 +89,20 @@ void CALLBACK BoxAnswerer::WhileOpen(HWND, UINT, UINT_PTR timer, DWORD) {
         return;
     }
     const HWND box = std::exchange(answering->box_, nullptr);
+    if (!IsWindow(box)) {
+        return;
+    }
+    answering->answering_ = box;
     answering->Read(box);
     if (answering->whileOpen_) {
         answering->whileOpen_(box);
+    }
+    // Once answered, a box is hidden at once and destroyed when its loop ends.
+    if (answering->closing_ == Closing::ByWhileOpen) {
+        if (!IsWindow(box) || !IsWindowVisible(box)) {
+            return;
+        }
+        ++answering->seen_.leftOpen;
     }
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(answering->okButton_));

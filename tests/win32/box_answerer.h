@@ -1,6 +1,6 @@
 // Answers the message boxes the program shows, from a hook on this thread's
 // window activations, so that a test that makes the program show one never
-// waits for a user. One answerer at a time.
+// waits for a user. One answerer at a time; a second throws std::logic_error.
 #pragma once
 
 #include <windows.h>
@@ -19,10 +19,17 @@ public:
         std::vector<std::wstring> buttons;  // the captions of the shown buttons
         HWND owner = nullptr;
         bool onTop = false;  // always on top
+        int leftOpen = 0;    // boxes that whileOpen was to answer and did not
     };
 
-    // whileOpen runs while the box is on the screen, before it is answered with OK.
-    explicit BoxAnswerer(std::function<void(HWND box)> whileOpen = {});
+    // Who closes a box: the answerer, with OK, once whileOpen has run; or
+    // whileOpen itself, the way a user would (the answerer then closes it
+    // with OK only if it is still open, and counts it in Seen::leftOpen).
+    enum class Closing { WithOk, ByWhileOpen };
+
+    // whileOpen runs while the box is on the screen, inside its loop.
+    explicit BoxAnswerer(std::function<void(HWND box)> whileOpen = {},
+                         Closing closing = Closing::WithOk);
     ~BoxAnswerer();
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
@@ -36,8 +43,10 @@ private:
     void Read(HWND box);
 
     HHOOK hook_ = nullptr;
-    HWND box_ = nullptr;  // activated, not answered yet
+    HWND box_ = nullptr;        // activated, not answered yet
+    HWND answering_ = nullptr;  // being answered or answered: activated again, it is no new box
     HWND okButton_ = nullptr;
     std::function<void(HWND)> whileOpen_;
+    Closing closing_;
     Seen seen_;
 };

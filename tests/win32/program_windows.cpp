@@ -9,11 +9,6 @@ int AtDpi(int designed) {
     return AtDpi(designed, ExpectedDpi);
 }
 
-int AtDpi(int designed, UINT dpi) {
-    // Rounded to the nearest pixel, halves up: 22.5 is 23.
-    return (designed * static_cast<int>(dpi) * 2 + 96) / (96 * 2);
-}
-
 RECT AtDpi(int left, int top, int width, int height) {
     const int x = AtDpi(left);
     const int y = AtDpi(top);
@@ -22,12 +17,6 @@ RECT AtDpi(int left, int top, int width, int height) {
 
 int FontPixelsAtDpi(int designed) {
     return designed * static_cast<int>(ExpectedDpi) / 96;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
 }
 
 RECT PlaceOf(HWND control) {
@@ -46,22 +35,6 @@ SIZE TextExtent(HWND control, const std::wstring& text) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size;
-}
-
-int WindowsOfClass(const wchar_t* className) {
-    struct Count {
-        const wchar_t* className;
-        int found = 0;
-    } count{className};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& c = *reinterpret_cast<Count*>(parameter);
-            c.found += ClassOf(window) == c.className ? 1 : 0;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count.found;
 }
 
 void ProgramWindows::SetUp() {

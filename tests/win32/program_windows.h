@@ -2,6 +2,9 @@
 // builds them, the main one shown and active, and ways to read them.
 #pragma once
 
+#include "designed_size.h"
+#include "window_class.h"
+
 #include "win32/Unit1.h"
 #include "win32/Unit3.h"
 #include "win32/WideText.h"
@@ -19,23 +22,16 @@ extern UINT ExpectedDpi;
 // (--high-contrast).
 extern bool HighContrastScheme;
 
-// A designed size at the density of the run, or at `dpi`, by the test's own
-// arithmetic.
+// A designed size at the density of the run, by the test's own arithmetic.
 int AtDpi(int designed);
-int AtDpi(int designed, UINT dpi);
 RECT AtDpi(int left, int top, int width, int height);
 // A font's designed pixels at the density of the run: rounded down.
 int FontPixelsAtDpi(int designed);
 
-std::wstring ClassOf(HWND window);
-// The size of `text` in the control's own font.
-SIZE TextExtent(HWND control, const std::wstring& text);
 // Where a control is in its window's client area.
 RECT PlaceOf(HWND control);
 // The size of `text` in the control's own font.
 SIZE TextExtent(HWND control, const std::wstring& text);
-// The top-level windows of this thread with the given class, shown or not.
-int WindowsOfClass(const wchar_t* className);
 
 class ProgramWindows : public testing::Test {
 protected:

@@ -1,9 +1,11 @@
 #include "real_input.h"
 
+#include "window_class.h"
+
 #include "win32/MessageLoop.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -12,26 +14,17 @@ namespace {
 // handles everything that follows from them.
 void Send(std::vector<INPUT> events) {
     const UINT sent = SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
-    ASSERT_EQ(sent, events.size()) << "the input was blocked";
+    if (sent != events.size()) {
+        throw std::runtime_error("the input was blocked");
+    }
     MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_INPUT, MWMO_INPUTAVAILABLE);
     ProcessPendingMessages();
 }
 
-INPUT Key(WORD key, bool up, bool extended) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-    return input;
-}
-
-// Mouse events at `point` of `window`'s client area, one for each of `flags`,
-// at the times given (0: the system's own time stamp).
-void SendMouse(HWND window, POINT point, const std::vector<DWORD>& flags,
-               const std::vector<DWORD>& times = {}) {
-    ClientToScreen(window, &point);
-    ASSERT_EQ(WindowFromPoint(point), window) << "something else is under the mouse";
+// Mouse events at `point` of the screen, one for each of `flags`, at the
+// times given as the system's clock tells them (0, or none given: now).
+std::vector<INPUT> MouseEvents(POINT point, const std::vector<DWORD>& flags,
+                               const std::vector<DWORD>& times = {}) {
     // Absolute positions run from 0 to 65535 across the primary screen.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -44,7 +37,29 @@ void SendMouse(HWND window, POINT point, const std::vector<DWORD>& flags,
         event.mi.dwFlags = flags[i] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         event.mi.time = i < times.size() ? times[i] : 0;
     }
-    Send(std::move(events));
+    return events;
+}
+
+const std::vector<DWORD> clickFlags{0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+
+INPUT Key(WORD key, bool up, bool extended) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+// Mouse events at `point` of `window`'s client area, which must be what is
+// under the mouse there.
+void SendMouse(HWND window, POINT point, const std::vector<DWORD>& flags,
+               const std::vector<DWORD>& times = {}) {
+    ClientToScreen(window, &point);
+    if (WindowFromPoint(point) != window) {
+        throw std::runtime_error("something else is under the mouse");
+    }
+    Send(MouseEvents(point, flags, times));
 }
 
 }  // namespace
@@ -52,9 +67,15 @@ void SendMouse(HWND window, POINT point, const std::vector<DWORD>& flags,
 void ProcessPendingMessages() {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message != WM_QUIT) {
-            DispatchProgramMessage(message);
+        if (message.message == WM_QUIT) {
+            continue;
         }
+        // Called from inside a message box's loop, this stands in for it.
+        const HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root != nullptr && ClassOf(root) == L"#32770" && IsDialogMessageW(root, &message)) {
+            continue;
+        }
+        DispatchProgramMessage(message);
     }
 }
 
@@ -94,7 +115,7 @@ void TypeText(std::wstring_view text) {
 }
 
 void Click(HWND window, POINT point) {
-    SendMouse(window, point, {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+    SendMouse(window, point, clickFlags);
 }
 
 void DoubleClick(HWND window, POINT point) {
@@ -108,6 +129,24 @@ void DoubleClick(HWND window, POINT point) {
 
 void MoveMouse(HWND window, POINT point) {
     SendMouse(window, point, {0});
+}
+
+void ClickOnScreen(POINT point) {
+    Send(MouseEvents(point, clickFlags));
+}
+
+void SingleClickOnScreen(POINT point) {
+    static POINT last{-1000, -1000};
+    static DWORD lastTime = 0;
+    DWORD time = GetTickCount();
+    const bool samePlace = std::abs(point.x - last.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                           std::abs(point.y - last.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+    if (samePlace && time - lastTime <= GetDoubleClickTime()) {
+        time = lastTime + GetDoubleClickTime() + 1;
+    }
+    last = point;
+    lastTime = time;
+    Send(MouseEvents(point, clickFlags, {time, time, time}));
 }
 
 POINT Middle(HWND window) {

@@ -1,5 +1,6 @@
 // Drives the windows as a user does: keys and clicks through SendInput, then
-// the program's own message loop until the input has been handled.
+// the program's own message loop until the input has been handled. Input that
+// cannot be delivered throws std::runtime_error.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
-// Handles every message waiting, as the program's loop would.
+// Handles every message waiting, as the program's loop would; a message box's
+// messages as the box's own loop would, with its keyboard.
 void ProcessPendingMessages();
 
 // A key pressed and released, with the modifiers held around it (VK_SHIFT,
@@ -32,6 +34,15 @@ void DoubleClick(HWND window, POINT point);
 
 // The mouse moved onto `point` of `window`'s client area, without a click.
 void MoveMouse(HWND window, POINT point);
+
+// A left click at a point of the screen, on whatever is there.
+void ClickOnScreen(POINT point);
+
+// The same, never taken for the second click of a double click: after a
+// click at the same place within the double-click time it is sent as if it
+// came once that time was over, as a test's clicks that are each one click
+// must be however fast the test runs.
+void SingleClickOnScreen(POINT point);
 
 // The middle of `window`'s client area.
 POINT Middle(HWND window);

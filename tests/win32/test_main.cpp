@@ -4,9 +4,7 @@
 // the designed density twice, and whether its colours are high contrast
 // (--high-contrast).
 #include "program_windows.h"
-
-#include <commctrl.h>
-#include <objbase.h>
+#include "windows_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +21,6 @@ int main(int argc, char** argv) {
             HighContrastScheme = true;
         }
     }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                        ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    PrepareThreadForWindows();
     return RUN_ALL_TESTS();
 }

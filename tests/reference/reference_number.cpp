@@ -3,7 +3,7 @@
 // exit, and sums the digits in 128 bits; the range is judged once, at the end.
 #include "reference_number.h"
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
@@ -128,4 +128,4 @@ std::string ReferenceMessage(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid integer value";
 }
 
-}  // namespace fuzz
+}  // namespace reference

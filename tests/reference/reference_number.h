@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzz {
+namespace reference {
 
 // The value the text stands for, or nothing when it is not a number.
 std::optional<std::int32_t> ReferenceNumber(std::string_view text);
@@ -14,4 +14,4 @@ std::optional<std::int32_t> ReferenceNumber(std::string_view text);
 // The message a text that is not a number is reported with.
 std::string ReferenceMessage(std::string_view text);
 
-}  // namespace fuzz
+}  // namespace reference

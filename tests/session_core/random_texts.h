@@ -4,15 +4,14 @@
 
 #include "session_random.h"
 
-#include <QChar>
-#include <QString>
+#include <string>
 
 // Digits and signs mostly, then blanks, "$", "x", "X", Latin and Cyrillic letters.
-QChar RandomCharacter(SessionRandom& random);
+char16_t RandomCharacter(SessionRandom& random);
 
 // From 20 to 2019 such characters.
-QString RandomLongText(SessionRandom& random);
+std::u16string RandomLongText(SessionRandom& random);
 
 // number as a drawn field may hold it: plain, with a leading "0", "+", blank or
 // "-", hexadecimal, or now and then the placeholder or a text that is no number.
-QString RandomDrawnText(SessionRandom& random, int number);
+std::u16string RandomDrawnText(SessionRandom& random, int number);

@@ -2,11 +2,9 @@
 // compiler, so that a seed printed by a failing run replays the same events.
 #pragma once
 
-#include <QChar>
-#include <QString>
-
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 class SessionRandom {
 public:
@@ -16,7 +14,9 @@ public:
     // libraries; the engine's own output does not.
     int Below(int bound) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(bound)); }
     bool Chance(int percent) { return Below(100) < percent; }
-    QChar From(const QString& characters) { return characters[Below(int(characters.size()))]; }
+    char16_t From(std::u16string_view characters) {
+        return characters[static_cast<std::size_t>(Below(static_cast<int>(characters.size())))];
+    }
 
 private:
     std::mt19937_64 engine_;

@@ -2,9 +2,9 @@
 // row, then the hit column, then the drawn combination.
 #pragma once
 
-#include <QString>
-
 #include <array>
+#include <string>
+#include <string_view>
 
 inline constexpr int GridRows = 10;
 inline constexpr int GridColumns = 6;
@@ -24,24 +24,24 @@ constexpr bool IsDrawnIndex(int index) {
     return index >= DrawnIndex(0) && index < FieldCount;
 }
 
-// The object name of the field at index: Edit1..Edit60, hit1..hit10, value1..value6.
-QString FieldName(int index);
+// The name of the field at index: Edit1..Edit60, hit1..hit10, value1..value6.
+std::string FieldName(int index);
 
 struct WindowTexts {
-    std::array<QString, FieldCount> texts;
+    std::array<std::u16string, FieldCount> texts;
 
-    QString& grid(int row, int column) { return texts[GridIndex(row, column)]; }
-    const QString& grid(int row, int column) const { return texts[GridIndex(row, column)]; }
-    QString& hit(int row) { return texts[HitIndex(row)]; }
-    const QString& hit(int row) const { return texts[HitIndex(row)]; }
-    QString& drawn(int column) { return texts[DrawnIndex(column)]; }
-    const QString& drawn(int column) const { return texts[DrawnIndex(column)]; }
+    std::u16string& grid(int row, int column) { return texts[GridIndex(row, column)]; }
+    const std::u16string& grid(int row, int column) const { return texts[GridIndex(row, column)]; }
+    std::u16string& hit(int row) { return texts[HitIndex(row)]; }
+    const std::u16string& hit(int row) const { return texts[HitIndex(row)]; }
+    std::u16string& drawn(int column) { return texts[DrawnIndex(column)]; }
+    const std::u16string& drawn(int column) const { return texts[DrawnIndex(column)]; }
 
     bool operator==(const WindowTexts&) const = default;
 };
 
-// A text fit for a one-line message: quoted, and cut short when long.
-QString Quoted(const QString& text);
+// A text fit for a one-line message, in UTF-8: quoted, and cut short when long.
+std::string Quoted(std::u16string_view text);
 
 // Names the first field whose text differs, with both texts; empty when none does.
-QString FirstDifference(const WindowTexts& expected, const WindowTexts& shown);
+std::string FirstDifference(const WindowTexts& expected, const WindowTexts& shown);
