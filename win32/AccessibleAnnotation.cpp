@@ -1,6 +1,7 @@
 #include "win32/AccessibleAnnotation.h"
 
 #include "win32/AnnotatedAccessible.h"
+#include "win32/ControlSubclass.h"
 #include "win32/SystemLibrary.h"
 #include "win32/WideText.h"
 
@@ -92,8 +93,6 @@ bool Annotate(HWND control, const TAnnotation& annotation) {
 }
 
 constexpr UINT_PTR AnnotationSubclass = 0x4E414D45;  // "NAME"
-// Where a control keeps its annotation, to be found again for the next property.
-constexpr wchar_t AnnotationProperty[] = L"TyvolanAccessibleAnnotation";
 
 LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR, DWORD_PTR data) noexcept {
@@ -121,26 +120,22 @@ LRESULT CALLBACK AnswerScreenReaders(HWND control, UINT message, WPARAM wParam, 
             Annotations()->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, given,
                                           static_cast<int>(std::size(given)));
         }
-        RemoveWindowSubclass(control, &AnswerScreenReaders, AnnotationSubclass);
-        RemovePropW(control, AnnotationProperty);
+        RemoveControlSubclass(control, &AnswerScreenReaders, AnnotationSubclass);
         delete annotation;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return DefControlSubclassProc(control, message, wParam, lParam);
 }
 
 // The control's annotation, made on first need and deleted with the control;
 // null if the control cannot keep one (it then says what its kind says).
 TAnnotation* AnnotationOf(HWND control) {
-    if (HANDLE kept = GetPropW(control, AnnotationProperty)) {
-        return static_cast<TAnnotation*>(kept);
+    if (DWORD_PTR kept = 0;
+        GetControlSubclass(control, &AnswerScreenReaders, AnnotationSubclass, &kept)) {
+        return reinterpret_cast<TAnnotation*>(kept);
     }
     auto made = std::make_unique<TAnnotation>();
-    if (!SetPropW(control, AnnotationProperty, made.get())) {
-        return nullptr;
-    }
-    if (!SetWindowSubclass(control, &AnswerScreenReaders, AnnotationSubclass,
-                           reinterpret_cast<DWORD_PTR>(made.get()))) {
-        RemovePropW(control, AnnotationProperty);
+    if (!SetControlSubclass(control, &AnswerScreenReaders, AnnotationSubclass,
+                            reinterpret_cast<DWORD_PTR>(made.get()))) {
         return nullptr;
     }
     return made.release();

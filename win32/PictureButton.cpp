@@ -1,6 +1,7 @@
 #include "win32/PictureButton.h"
 
 #include "win32/ColourScheme.h"
+#include "win32/ControlSubclass.h"
 
 #include "forms/placement.h"
 
@@ -31,22 +32,22 @@ LRESULT CALLBACK FollowTheMouse(HWND button, UINT message, WPARAM wParam, LPARAM
         if (tracking == FALSE) {
             TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
             if (TrackMouseEvent(&leave)) {
-                SetWindowSubclass(button, &FollowTheMouse, HotSubclass, TRUE);
+                SetControlSubclass(button, &FollowTheMouse, HotSubclass, TRUE);
                 InvalidateRect(button, nullptr, FALSE);
             }
         }
         break;
     case WM_MOUSELEAVE:
-        SetWindowSubclass(button, &FollowTheMouse, HotSubclass, FALSE);
+        SetControlSubclass(button, &FollowTheMouse, HotSubclass, FALSE);
         InvalidateRect(button, nullptr, FALSE);
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(button, &FollowTheMouse, HotSubclass);
+        RemoveControlSubclass(button, &FollowTheMouse, HotSubclass);
         break;
     default:
         break;
     }
-    return DefSubclassProc(button, message, wParam, lParam);
+    return DefControlSubclassProc(button, message, wParam, lParam);
 }
 
 // The face of a push button in its state, from the visual style when one is
@@ -86,7 +87,7 @@ COLORREF FaceAt(HDC dc, forms::Point caption, SIZE size) {
 }  // namespace
 
 void TrackMouseOver(HWND button) {
-    SetWindowSubclass(button, &FollowTheMouse, HotSubclass, FALSE);
+    SetControlSubclass(button, &FollowTheMouse, HotSubclass, FALSE);
 }
 
 void DrawPictureButton(const DRAWITEMSTRUCT& item, const TPicture& picture,

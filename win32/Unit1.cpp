@@ -3,6 +3,7 @@
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
 #include "win32/ColourScheme.h"
+#include "win32/ControlSubclass.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorDisplay.h"
 #include "win32/FirstPaintExit.h"
@@ -19,7 +20,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace mw = forms::main_window;
 
@@ -169,8 +172,8 @@ void TForm1::AddField(const mw::Field& field, const TLook& look) {
     SetFont(made.handle, look.fieldFont.Get());
     // 0: as long as the system allows.
     SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
-    SetWindowSubclass(made.handle, &TForm1::FieldProcedure, index,
-                      reinterpret_cast<DWORD_PTR>(this));
+    SetControlSubclass(made.handle, &TForm1::FieldProcedure, index,
+                       reinterpret_cast<DWORD_PTR>(this));
     SetAccessibleName(made.handle, mw::AccessibleName(field));
     named_.emplace_back(mw::Name(field), made.handle);
     if (field.kind == mw::FieldKind::Drawn) {
@@ -331,9 +334,13 @@ void TForm1::OnCommand(int id, int code) {
         }
         break;
     default:
-        if (code == EN_CHANGE && id >= FirstFieldId &&
-            id < FirstFieldId + static_cast<int>(fields_.size())) {
-            FieldChanged(static_cast<std::size_t>(id - FirstFieldId));
+        if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {
+            const auto index = static_cast<std::size_t>(id - FirstFieldId);
+            if (code == EN_CHANGE) {
+                FieldChanged(index);
+            } else if (code == EN_KILLFOCUS) {
+                left_ = fields_[index].handle;  // it repaints without its caret
+            }
         }
         break;
     }
@@ -376,8 +383,8 @@ void TForm1::OnPaint() {
 LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR index, DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(field, &TForm1::FieldProcedure, index);
-        return DefSubclassProc(field, message, wParam, lParam);
+        RemoveControlSubclass(field, &TForm1::FieldProcedure, index);
+        return DefControlSubclassProc(field, message, wParam, lParam);
     }
     return Guarded(field, [&]() -> LRESULT {
         auto* form = reinterpret_cast<TForm1*>(data);
@@ -389,7 +396,7 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
             // window gets it as IDOK and lets it be. Every field takes the
             // arrows, for the walk of the board, which the dialog keyboard
             // would otherwise spend on moving between controls.
-            LRESULT code = DefSubclassProc(field, message, wParam, lParam) | DLGC_WANTARROWS;
+            LRESULT code = DefControlSubclassProc(field, message, wParam, lParam) | DLGC_WANTARROWS;
             const auto* key = reinterpret_cast<const MSG*>(lParam);
             if (drawn && key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) {
                 code |= DLGC_WANTALLKEYS;
@@ -413,7 +420,7 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
         default:
             break;
         }
-        return DefSubclassProc(field, message, wParam, lParam);
+        return DefControlSubclassProc(field, message, wParam, lParam);
     });
 }
 
@@ -445,19 +452,28 @@ void TForm1::ShowBoard() {
         Writing(const Writing&) = delete;
         Writing& operator=(const Writing&) = delete;
     } writing(writing_);
+    std::vector<HWND> rewritten;
     for (TField& field : fields_) {
         const std::string& text = mw::Text(board_, field.field);
         // Untouched fields keep their caret and selection.
         if (text != field.shown) {
             SetWindowTextW(field.handle, WideText(text).c_str());
             field.shown = text;
+            rewritten.push_back(field.handle);
         }
     }
-    // Every field that has something to paint painted now, together, rather
-    // than each on its own paint message later; before anything else of the
-    // window, the picture buttons included.
-    for (const TField& field : fields_) {
-        UpdateWindow(field.handle);
+    // The field the click took the keyboard from has its caret to take away.
+    if (left_ != nullptr &&
+        std::find(rewritten.begin(), rewritten.end(), left_) == rewritten.end()) {
+        rewritten.push_back(left_);
+    }
+    left_ = nullptr;
+    // Those fields painted now, together, rather than each on its own paint
+    // message later; before anything else of the window, the picture buttons
+    // included. Only those: asking a field that has nothing to paint still
+    // costs a call to the window server.
+    for (const HWND field : rewritten) {
+        UpdateWindow(field);
     }
 }
 

@@ -137,6 +137,7 @@ private:
 
     HWND focus_ = nullptr;  // where the keyboard goes back to when the window is activated
     bool writing_ = false;  // the window itself is writing the fields
+    HWND left_ = nullptr;   // the field that last lost the keyboard, until a command paints
     bool closingWithObject_ = false;  // destroyed by the destructor: the program goes on
     bool exitAfterFirstPaint_ = false;
     bool painted_ = false;
