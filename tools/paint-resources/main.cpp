@@ -3,12 +3,14 @@
 
 #include "about_picture.h"
 #include "arrows_glyph.h"
+#include "bmp_file.h"
 #include "ico_file.h"
 #include "png_file.h"
 #include "stamp_glyph.h"
 #include "star.h"
 #include "star_svg.h"
 #include "tick_glyph.h"
+#include "wizard_picture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -30,6 +32,12 @@ namespace {
 constexpr int Densities[] = {1, 2, 3};
 // The sizes of the icon theme's folders, 16 to 256; the .ico holds them all.
 constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The installer's picture at the screen densities Windows offers most, from
+// 100 % to 200 %: the installer takes the smallest that fills its place.
+constexpr struct {
+    qreal scale;
+    const char* suffix;
+} WizardScales[] = {{1, ""}, {1.25, "@1.25x"}, {1.5, "@1.5x"}, {2, "@2x"}};
 
 void SaveBytes(const QByteArray& bytes, const QDir& root, const QString& name) {
     const QString path = root.filePath(name);
@@ -71,6 +79,11 @@ int main(int argc, char* argv[]) {
         }
         SaveBytes(painter::IcoFile(icons), root, QStringLiteral("icons/tyvolan.ico"));
         SaveBytes(painter::StarIconSvg(), root, QStringLiteral("icons/tyvolan.svg"));
+
+        for (const auto& [scale, suffix] : WizardScales) {
+            SaveBytes(painter::BmpFile(painter::PaintWizardPicture(scale)), root,
+                      QStringLiteral("windows/wizard%1.bmp").arg(QLatin1String(suffix)));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
