@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -114,56 +115,56 @@ TEST(Upgrade, ReplacesAnOlderOrTheSameVersionUnderOneEntryAndOneShortcut) {
     }
 }
 
-TEST(RunningProgram, SilentInstallerAndUninstallerChangeNothingAndEndWithExitCode3) {
-    REQUIRE_OLDER_SETUP();
-    ASSERT_EQ(Leftovers(), "") << "installed before the test began";
-    const TPlaces places = Places(false);
-    ASSERT_EQ(RunToEnd(Silently(Setups().older)), "exit code 0");
-    const auto older = FileBytes(places.program());
-    const std::wstring olderVersion = InstalledVersion();
-    {
-        TRunningProgram running(places.program());
-        ASSERT_NE(running.Window(), nullptr) << "the installed program showed no window";
-
-        EXPECT_EQ(RunToEnd(Silently(Setups().current)),
-                  "exit code " + std::to_string(ExitProgramRunning));
-        EXPECT_TRUE(FileBytes(places.program()) == older) << "the program was replaced";
-        EXPECT_EQ(InstalledVersion(), olderVersion);
-
-        EXPECT_EQ(RunToEnd(UninstallInPlace(places, L" /S")),
-                  "exit code " + std::to_string(ExitProgramRunning));
-        EXPECT_TRUE(FileBytes(places.program()) == older) << "the program was deleted";
-        EXPECT_TRUE(FileExists(places.uninstaller()));
-        EXPECT_TRUE(FileExists(places.shortcut));
-        EXPECT_EQ(InstalledVersion(), olderVersion);
-
-        EXPECT_TRUE(IsWindow(running.Window())) << "the running program was closed";
-        EXPECT_EQ(running.Close(), "exit code 0");
+// An older version installed for the current user, and its program running.
+class RunningProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        REQUIRE_OLDER_SETUP();
+        ASSERT_EQ(Leftovers(), "") << "installed before the test began";
+        ASSERT_EQ(RunToEnd(Silently(Setups().older)), "exit code 0");
+        older_ = FileBytes(places_.program());
+        olderVersion_ = InstalledVersion();
+        running_.emplace(places_.program());
+        ASSERT_NE(running_->Window(), nullptr) << "the installed program showed no window";
     }
+
+    const TPlaces places_ = Places(false);
+    std::optional<std::string> older_;
+    std::wstring olderVersion_;
+    std::optional<TRunningProgram> running_;
+};
+
+TEST_F(RunningProgram, SilentInstallerAndUninstallerChangeNothingAndEndWithExitCode3) {
+    EXPECT_EQ(RunToEnd(Silently(Setups().current)),
+              "exit code " + std::to_string(ExitProgramRunning));
+    EXPECT_TRUE(FileBytes(places_.program()) == older_) << "the program was replaced";
+    EXPECT_EQ(InstalledVersion(), olderVersion_);
+
+    EXPECT_EQ(RunToEnd(UninstallInPlace(places_, L" /S")),
+              "exit code " + std::to_string(ExitProgramRunning));
+    EXPECT_TRUE(FileBytes(places_.program()) == older_) << "the program was deleted";
+    EXPECT_TRUE(FileExists(places_.uninstaller()));
+    EXPECT_TRUE(FileExists(places_.shortcut));
+    EXPECT_EQ(InstalledVersion(), olderVersion_);
+
+    EXPECT_TRUE(IsWindow(running_->Window())) << "the running program was closed";
+    EXPECT_EQ(running_->Close(), "exit code 0");
     // Closed, it is replaced.
     ASSERT_EQ(RunToEnd(Silently(Setups().current)), "exit code 0");
-    EXPECT_FALSE(FileBytes(places.program()) == older) << "the program was not replaced";
+    EXPECT_FALSE(FileBytes(places_.program()) == older_) << "the program was not replaced";
     EXPECT_EQ(InstalledVersion(), WideText(TYVOLAN_VERSION));
     EXPECT_EQ(UninstallQuietly(), "");
 }
 
-TEST(RunningProgram, ShownInstallerAsksToCloseItThenOffersToStartTheNewOne) {
-    REQUIRE_OLDER_SETUP();
-    ASSERT_EQ(Leftovers(), "") << "installed before the test began";
-    const TPlaces places = Places(false);
-    ASSERT_EQ(RunToEnd(Silently(Setups().older)), "exit code 0");
-    const auto older = FileBytes(places.program());
-    TRunningProgram running(places.program());
-    ASSERT_NE(running.Window(), nullptr) << "the installed program showed no window";
-
+TEST_F(RunningProgram, ShownInstallerAsksToCloseItThenOffersToStartTheNewOne) {
     TProcess setup(Quoted(Setups().current));
     const HWND box = PressOnUntilAsked(setup);
     ASSERT_NE(box, nullptr) << "not asked to close the program; the installer: "
                             << Ended(setup.Wait(0ms));
     EXPECT_NE(FindChildContaining(box, L"«" + Title() + L"» зайнятий"), nullptr);
-    EXPECT_TRUE(FileBytes(places.program()) == older) << "replaced before the user answered";
+    EXPECT_TRUE(FileBytes(places_.program()) == older_) << "replaced before the user answered";
 
-    ASSERT_EQ(running.Close(), "exit code 0");
+    ASSERT_EQ(running_->Close(), "exit code 0");
     ASSERT_TRUE(PressButton(box, IDRETRY));
 
     // The finish page, its offer to start the program ticked.
@@ -178,7 +179,7 @@ TEST(RunningProgram, ShownInstallerAsksToCloseItThenOffersToStartTheNewOne) {
         ProcessTimeout);
     ASSERT_NE(start, nullptr) << "no finish page; the installer: " << Ended(setup.Wait(0ms));
     EXPECT_EQ(SendMessageW(start, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_FALSE(FileBytes(places.program()) == older) << "the program was not replaced";
+    EXPECT_FALSE(FileBytes(places_.program()) == older_) << "the program was not replaced";
     ASSERT_TRUE(PressButton(page, IDOK));
     EXPECT_EQ(Ended(setup.Wait(ProcessTimeout)), "exit code 0");
 
@@ -186,26 +187,20 @@ TEST(RunningProgram, ShownInstallerAsksToCloseItThenOffersToStartTheNewOne) {
     HWND started = nullptr;
     WaitUntil(
         [&] {
-            started = FindImageWindow(places.program(), L"TForm1");
+            started = FindImageWindow(places_.program(), L"TForm1");
             return started != nullptr;
         },
         ProcessTimeout);
     ASSERT_NE(started, nullptr) << "the installed program was not started";
     EXPECT_EQ(WindowText(started), Title());
     PostMessageW(started, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(places.program()); }, ProcessTimeout));
+    EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(places_.program()); }, ProcessTimeout));
     EXPECT_EQ(UninstallQuietly(), "");
 }
 
-TEST(RunningProgram, ShownUninstallerAsksToCloseItAndCancellingChangesNothing) {
-    ASSERT_EQ(Leftovers(), "") << "installed before the test began";
-    const TPlaces places = Places(false);
-    ASSERT_EQ(RunToEnd(Silently(Setups().current)), "exit code 0");
+TEST_F(RunningProgram, ShownUninstallerAsksToCloseItAndCancellingChangesNothing) {
     const std::string installed = Leftovers();
-    TRunningProgram running(places.program());
-    ASSERT_NE(running.Window(), nullptr) << "the installed program showed no window";
-
-    TProcess uninstall(UninstallInPlace(places, L""));
+    TProcess uninstall(UninstallInPlace(places_, L""));
     const HWND box = PressOnUntilAsked(uninstall);
     ASSERT_NE(box, nullptr) << "not asked to close the program; the uninstaller: "
                             << Ended(uninstall.Wait(0ms));
@@ -213,10 +208,10 @@ TEST(RunningProgram, ShownUninstallerAsksToCloseItAndCancellingChangesNothing) {
     ASSERT_TRUE(PressButton(box, IDCANCEL));
     EXPECT_EQ(Ended(uninstall.Wait(ProcessTimeout)), "exit code 1");
     EXPECT_EQ(Leftovers(), installed);
-    EXPECT_TRUE(FileExists(places.program()));
-    EXPECT_TRUE(FileExists(places.uninstaller()));
+    EXPECT_TRUE(FileBytes(places_.program()) == older_) << "the program was deleted";
+    EXPECT_TRUE(FileExists(places_.uninstaller()));
 
-    EXPECT_EQ(running.Close(), "exit code 0");
+    EXPECT_EQ(running_->Close(), "exit code 0");
     EXPECT_EQ(UninstallQuietly(), "");
 }
 
