@@ -1,9 +1,6 @@
 #include "about_picture.h"
 
-#include "lottery_ball.h"
 #include "lottery_scene.h"
-
-#include <QPainter>
 
 #include <array>
 
@@ -29,6 +26,7 @@ constexpr std::array<Twinkle, 14> Twinkles = {{{18, 20, 3.5},
                                                {76, 104, 1.5},
                                                {176, 64, 1.5}}};
 
+// In a row across the middle, sagging a little towards the ends.
 QPointF BallCentre(std::size_t index) {
     const qreal x = 30 + 38 * static_cast<qreal>(index);
     const qreal fromMiddle = (x - 125) / 95;
@@ -38,18 +36,20 @@ QPointF BallCentre(std::size_t index) {
 }  // namespace
 
 QImage PaintAboutPicture(int scale) {
-    QImage picture(Width * scale, Height * scale, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    PaintNightSky(painter, QSizeF(Width, Height), Twinkles);
-    PaintGlowingStar(painter, QPointF(125, 60), 62, 46);
-    PaintLotteryTicket(painter, QPointF(125, 218), -4, 1);
-    for (std::size_t i = 0; i < DrawnBalls.size(); ++i) {
-        PaintLotteryBall(painter, BallCentre(i), 17, DrawnBalls[i].colour, DrawnBalls[i].number);
+    NightScene scene{.size = QSizeF(Width, Height),
+                     .twinkles = Twinkles,
+                     .starCentre = QPointF(125, 60),
+                     .glowRadius = 62,
+                     .starRadius = 46,
+                     .ticketCentre = QPointF(125, 218),
+                     .ticketDegrees = -4,
+                     .ticketScale = 1,
+                     .ballCentres = {},
+                     .ballRadius = 17};
+    for (std::size_t i = 0; i < scene.ballCentres.size(); ++i) {
+        scene.ballCentres[i] = BallCentre(i);
     }
-    painter.end();
-    return picture;
+    return PaintNightScene(scene, QSize(Width * scale, Height * scale));
 }
 
 }  // namespace painter

@@ -1,5 +1,6 @@
 #include "lottery_scene.h"
 
+#include "lottery_ball.h"
 #include "star.h"
 
 #include <QLinearGradient>
@@ -11,6 +12,13 @@
 
 namespace painter {
 
+namespace {
+
+struct DrawnBall {
+    int number;
+    QColor colour;
+};
+
 const std::array<DrawnBall, 6> DrawnBalls = {{{3, QColor(0xe5, 0x39, 0x35)},
                                               {11, QColor(0xfb, 0x8c, 0x00)},
                                               {19, QColor(0xf2, 0xc2, 0x0f)},
@@ -18,6 +26,7 @@ const std::array<DrawnBall, 6> DrawnBalls = {{{3, QColor(0xe5, 0x39, 0x35)},
                                               {40, QColor(0x1e, 0x88, 0xe5)},
                                               {54, QColor(0x8e, 0x24, 0xaa)}}};
 
+// A night-blue sky filling `size`, darkest at the top, with `twinkles`.
 void PaintNightSky(QPainter& painter, QSizeF size, std::span<const Twinkle> twinkles) {
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0, QColor(0x0d, 0x1b, 0x4a));
@@ -36,6 +45,7 @@ void PaintNightSky(QPainter& painter, QSizeF size, std::span<const Twinkle> twin
     }
 }
 
+// The golden star of `starRadius` in a soft yellow glow of `glowRadius`.
 void PaintGlowingStar(QPainter& painter, QPointF centre, qreal glowRadius, qreal starRadius) {
     QRadialGradient glow(centre, glowRadius);
     glow.setColorAt(0, QColor(0xff, 0xe0, 0x70, 150));
@@ -46,8 +56,6 @@ void PaintGlowingStar(QPainter& painter, QPointF centre, qreal glowRadius, qreal
     PaintGoldenStar(painter, centre + QPointF(0, 3), starRadius);
 }
 
-namespace {
-
 // A mark like one made with a pen: two strokes, slightly uneven.
 void PaintCross(QPainter& painter, const QRectF& cell) {
     painter.setPen(QPen(QColor(0x1a, 0x3c, 0xb0), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -55,8 +63,8 @@ void PaintCross(QPainter& painter, const QRectF& cell) {
     painter.drawLine(cell.topRight() + QPointF(-2.5, 1.5), cell.bottomLeft() + QPointF(2, -2));
 }
 
-}  // namespace
-
+// A red stub with the star, parted by perforation holes from 54 numbered
+// cells, the drawn balls' numbers crossed.
 void PaintLotteryTicket(QPainter& painter, QPointF centre, qreal degrees, qreal scale) {
     painter.save();
     painter.translate(centre);
@@ -103,6 +111,24 @@ void PaintLotteryTicket(QPainter& painter, QPointF centre, qreal degrees, qreal 
                           grid.y() + (cell / columns) * cellHeight, cellWidth, cellHeight));
     }
     painter.restore();
+}
+
+}  // namespace
+
+QImage PaintNightScene(const NightScene& scene, QSize pixels) {
+    QImage picture(pixels, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / scene.size.width(), pixels.height() / scene.size.height());
+    PaintNightSky(painter, scene.size, scene.twinkles);
+    PaintGlowingStar(painter, scene.starCentre, scene.glowRadius, scene.starRadius);
+    PaintLotteryTicket(painter, scene.ticketCentre, scene.ticketDegrees, scene.ticketScale);
+    for (std::size_t i = 0; i < DrawnBalls.size(); ++i) {
+        PaintLotteryBall(painter, scene.ballCentres[i], scene.ballRadius, DrawnBalls[i].colour,
+                         DrawnBalls[i].number);
+    }
+    painter.end();
+    return picture;
 }
 
 }  // namespace painter

@@ -1,26 +1,18 @@
-// The pieces of the program's night scene, shared by the About picture and
-// the installer's picture: the sky, the glowing star, the six drawn balls
-// and the ticket with their numbers crossed.
+// The program's night scene, which the About picture and the installer's
+// picture both show in their own frames: a night-blue sky with twinkles, the
+// golden star glowing in it, the six drawn balls and the ticket with their
+// numbers crossed.
 #pragma once
 
-#include <QColor>
+#include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 
 #include <array>
 #include <span>
 
-class QPainter;
-
 namespace painter {
-
-struct DrawnBall {
-    int number;
-    QColor colour;
-};
-
-// The six balls of the drawn combination, in ascending order.
-extern const std::array<DrawnBall, 6> DrawnBalls;
 
 // A sparkle of the sky: its centre and its size (half its arm's length).
 struct Twinkle {
@@ -29,16 +21,24 @@ struct Twinkle {
     qreal size;
 };
 
-// A night-blue sky filling `size`, darkest at the top, with `twinkles`.
-void PaintNightSky(QPainter& painter, QSizeF size, std::span<const Twinkle> twinkles);
+// Where each thing of the scene goes, in units.
+struct NightScene {
+    QSizeF size;
+    std::span<const Twinkle> twinkles;
+    QPointF starCentre;
+    qreal glowRadius;
+    qreal starRadius;
+    // The ticket, 224 × 82 units before `ticketScale`, turned by `ticketDegrees`.
+    QPointF ticketCentre;
+    qreal ticketDegrees;
+    qreal ticketScale;
+    // The balls of 3, 11, 19, 27, 40 and 54, in that order.
+    std::array<QPointF, 6> ballCentres;
+    qreal ballRadius;
+};
 
-// The golden star of `starRadius` in a soft yellow glow of `glowRadius`
-// around `centre`.
-void PaintGlowingStar(QPainter& painter, QPointF centre, qreal glowRadius, qreal starRadius);
-
-// The ticket, 224 × 82 units before `scale`, turned by `degrees` about its
-// centre: a red stub with the star, parted by perforation holes from 54
-// numbered cells, the drawn balls' numbers crossed.
-void PaintLotteryTicket(QPainter& painter, QPointF centre, qreal degrees, qreal scale);
+// The scene on an opaque RGB32 picture of `pixels`, its units stretched to
+// fill it: the sky, the star, the ticket, then the balls over them.
+QImage PaintNightScene(const NightScene& scene, QSize pixels);
 
 }  // namespace painter

@@ -1,9 +1,6 @@
 #include "wizard_picture.h"
 
-#include "lottery_ball.h"
 #include "lottery_scene.h"
-
-#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -36,22 +33,23 @@ QPointF BallCentre(std::size_t index) {
 }  // namespace
 
 QImage PaintWizardPicture(qreal scale) {
-    QImage picture(static_cast<int>(std::lround(WizardPictureWidth * scale)),
-                   static_cast<int>(std::lround(WizardPictureHeight * scale)),
-                   QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The picture's own width and height in units, whatever the rounding.
-    painter.scale(picture.width() / qreal(WizardPictureWidth),
-                  picture.height() / qreal(WizardPictureHeight));
-    PaintNightSky(painter, QSizeF(WizardPictureWidth, WizardPictureHeight), Twinkles);
-    PaintGlowingStar(painter, QPointF(82, 64), 58, 44);
-    PaintLotteryTicket(painter, QPointF(84, 268), -6, 0.62);
-    for (std::size_t i = 0; i < DrawnBalls.size(); ++i) {
-        PaintLotteryBall(painter, BallCentre(i), 19, DrawnBalls[i].colour, DrawnBalls[i].number);
+    NightScene scene{.size = QSizeF(WizardPictureWidth, WizardPictureHeight),
+                     .twinkles = Twinkles,
+                     .starCentre = QPointF(82, 64),
+                     .glowRadius = 58,
+                     .starRadius = 44,
+                     .ticketCentre = QPointF(84, 268),
+                     .ticketDegrees = -6,
+                     .ticketScale = 0.62,
+                     .ballCentres = {},
+                     .ballRadius = 19};
+    for (std::size_t i = 0; i < scene.ballCentres.size(); ++i) {
+        scene.ballCentres[i] = BallCentre(i);
     }
-    painter.end();
-    return picture;
+    // Whole pixels; the scene stretches to fill them.
+    return PaintNightScene(scene,
+                           QSize(static_cast<int>(std::lround(WizardPictureWidth * scale)),
+                                 static_cast<int>(std::lround(WizardPictureHeight * scale))));
 }
 
 }  // namespace painter
