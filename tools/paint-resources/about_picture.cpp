@@ -36,19 +36,16 @@ QPointF BallCentre(std::size_t index) {
 }  // namespace
 
 QImage PaintAboutPicture(int scale) {
-    NightScene scene{.size = QSizeF(Width, Height),
-                     .twinkles = Twinkles,
-                     .starCentre = QPointF(125, 60),
-                     .glowRadius = 62,
-                     .starRadius = 46,
-                     .ticketCentre = QPointF(125, 218),
-                     .ticketDegrees = -4,
-                     .ticketScale = 1,
-                     .ballCentres = {},
-                     .ballRadius = 17};
-    for (std::size_t i = 0; i < scene.ballCentres.size(); ++i) {
-        scene.ballCentres[i] = BallCentre(i);
-    }
+    const NightScene scene{.size = QSizeF(Width, Height),
+                           .twinkles = Twinkles,
+                           .starCentre = QPointF(125, 60),
+                           .glowRadius = 62,
+                           .starRadius = 46,
+                           .ticketCentre = QPointF(125, 218),
+                           .ticketDegrees = -4,
+                           .ticketScale = 1,
+                           .ballCentre = BallCentre,
+                           .ballRadius = 17};
     return PaintNightScene(scene, QSize(Width * scale, Height * scale));
 }
 

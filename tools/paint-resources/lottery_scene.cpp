@@ -10,6 +10,8 @@
 #include <QRadialGradient>
 #include <QRectF>
 
+#include <array>
+
 namespace painter {
 
 namespace {
@@ -124,7 +126,7 @@ QImage PaintNightScene(const NightScene& scene, QSize pixels) {
     PaintGlowingStar(painter, scene.starCentre, scene.glowRadius, scene.starRadius);
     PaintLotteryTicket(painter, scene.ticketCentre, scene.ticketDegrees, scene.ticketScale);
     for (std::size_t i = 0; i < DrawnBalls.size(); ++i) {
-        PaintLotteryBall(painter, scene.ballCentres[i], scene.ballRadius, DrawnBalls[i].colour,
+        PaintLotteryBall(painter, scene.ballCentre(i), scene.ballRadius, DrawnBalls[i].colour,
                          DrawnBalls[i].number);
     }
     painter.end();

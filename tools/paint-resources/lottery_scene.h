@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QSizeF>
 
-#include <array>
+#include <cstddef>
 #include <span>
 
 namespace painter {
@@ -32,8 +32,8 @@ struct NightScene {
     QPointF ticketCentre;
     qreal ticketDegrees;
     qreal ticketScale;
-    // The balls of 3, 11, 19, 27, 40 and 54, in that order.
-    std::array<QPointF, 6> ballCentres;
+    // Where the balls of 3, 11, 19, 27, 40 and 54 go, by their index 0 to 5.
+    QPointF (*ballCentre)(std::size_t index);
     qreal ballRadius;
 };
 

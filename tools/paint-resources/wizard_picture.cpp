@@ -33,19 +33,16 @@ QPointF BallCentre(std::size_t index) {
 }  // namespace
 
 QImage PaintWizardPicture(qreal scale) {
-    NightScene scene{.size = QSizeF(WizardPictureWidth, WizardPictureHeight),
-                     .twinkles = Twinkles,
-                     .starCentre = QPointF(82, 64),
-                     .glowRadius = 58,
-                     .starRadius = 44,
-                     .ticketCentre = QPointF(84, 268),
-                     .ticketDegrees = -6,
-                     .ticketScale = 0.62,
-                     .ballCentres = {},
-                     .ballRadius = 19};
-    for (std::size_t i = 0; i < scene.ballCentres.size(); ++i) {
-        scene.ballCentres[i] = BallCentre(i);
-    }
+    const NightScene scene{.size = QSizeF(WizardPictureWidth, WizardPictureHeight),
+                           .twinkles = Twinkles,
+                           .starCentre = QPointF(82, 64),
+                           .glowRadius = 58,
+                           .starRadius = 44,
+                           .ticketCentre = QPointF(84, 268),
+                           .ticketDegrees = -6,
+                           .ticketScale = 0.62,
+                           .ballCentre = BallCentre,
+                           .ballRadius = 19};
     // Whole pixels; the scene stretches to fill them.
     return PaintNightScene(scene,
                            QSize(static_cast<int>(std::lround(WizardPictureWidth * scale)),
