@@ -75,6 +75,21 @@ function(tyvolan_write_installer_script nsi_file program setup_file)
     tyvolan_nsis_path_literal(TYVOLAN_NSIS_SETUP_LITERAL "${setup_file}")
     tyvolan_nsis_path_literal(TYVOLAN_NSIS_ICON_LITERAL
         "${PROJECT_SOURCE_DIR}/resources/icons/tyvolan.ico")
+    # The welcome and finish page picture at each density the painter paints.
+    foreach(density IN ITEMS "" 1.25 1.5 2)
+        if(density)
+            string(REPLACE "." "_" name "_${density}")
+            set(file "wizard@${density}x.bmp")
+        else()
+            set(name "")
+            set(file "wizard.bmp")
+        endif()
+        if(NOT "windows/${file}" IN_LIST TYVOLAN_WIZARD_PICTURE_FILES)
+            message(FATAL_ERROR "resources/CMakeLists.txt paints no windows/${file}")
+        endif()
+        tyvolan_nsis_path_literal(TYVOLAN_NSIS_WIZARD${name}_LITERAL
+            "${PROJECT_SOURCE_DIR}/resources/windows/${file}")
+    endforeach()
     tyvolan_nsis_string_literal(TYVOLAN_NSIS_COMPANY_LITERAL "${TYVOLAN_MAKER_COMPANY}")
     foreach(suffix COMPANY COPYRIGHT TRADEMARKS)
         tyvolan_nsis_version_literal(TYVOLAN_NSIS_VERSION_${suffix}_LITERAL
@@ -91,10 +106,13 @@ endif()
 
 # The program as shipped: a copy without symbols, made by the target
 # tyvolan_shipped_program. A toolchain without strip (MSVC) keeps its symbols
-# apart from the program anyway.
+# apart from the program anyway. Strip writes the time it runs into the PE
+# header unless SOURCE_DATE_EPOCH gives one: 0, as the linker leaves it (see
+# cmake/Reproducible.cmake).
 set(TYVOLAN_SHIPPED_PROGRAM "${PROJECT_BINARY_DIR}/installer/tyvolan.exe")
 if(CMAKE_STRIP)
-    set(ship_program "${CMAKE_STRIP}" -o "${TYVOLAN_SHIPPED_PROGRAM}" "$<TARGET_FILE:tyvolan>")
+    set(ship_program "${CMAKE_COMMAND}" -E env SOURCE_DATE_EPOCH=0
+        "${CMAKE_STRIP}" -o "${TYVOLAN_SHIPPED_PROGRAM}" "$<TARGET_FILE:tyvolan>")
 else()
     set(ship_program "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:tyvolan>" "${TYVOLAN_SHIPPED_PROGRAM}")
 endif()
@@ -105,15 +123,23 @@ add_custom_command(OUTPUT "${TYVOLAN_SHIPPED_PROGRAM}"
     VERBATIM)
 add_custom_target(tyvolan_shipped_program DEPENDS "${TYVOLAN_SHIPPED_PROGRAM}")
 
-# tyvolan_add_installer(TARGET NSI_FILE SETUP_FILE): a target, built by
-# default, that compiles the script NSI_FILE (written by
-# tyvolan_write_installer_script for TYVOLAN_SHIPPED_PROGRAM) into SETUP_FILE.
-# makensis fails on any warning: one is how a badly escaped text shows.
+# tyvolan_add_installer(TARGET NSI_FILE SETUP_FILE [PROGRAM]): a target, built
+# by default, that compiles the script NSI_FILE (written by
+# tyvolan_write_installer_script for PROGRAM, by default
+# TYVOLAN_SHIPPED_PROGRAM) into SETUP_FILE. makensis fails on any warning: one
+# is how a badly escaped text shows.
 function(tyvolan_add_installer target nsi_file setup_file)
+    set(program "${TYVOLAN_SHIPPED_PROGRAM}")
+    if(ARGC GREATER 3)
+        set(program "${ARGV3}")
+    endif()
+    list(TRANSFORM TYVOLAN_WIZARD_PICTURE_FILES PREPEND "${PROJECT_SOURCE_DIR}/resources/"
+        OUTPUT_VARIABLE wizard_pictures)
     add_custom_command(OUTPUT "${setup_file}"
         COMMAND "${TYVOLAN_MAKENSIS}" -INPUTCHARSET UTF8 -V2 -WX "${nsi_file}"
-        DEPENDS "${nsi_file}" "${TYVOLAN_SHIPPED_PROGRAM}"
+        DEPENDS "${nsi_file}" "${program}"
             "${PROJECT_SOURCE_DIR}/resources/icons/tyvolan.ico"
+            ${wizard_pictures}
         COMMENT "Making the installer ${setup_file}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS "${setup_file}")

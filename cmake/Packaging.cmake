@@ -31,4 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # look-alikes of the designed fonts and Qt's own texts in Ukrainian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, fonts-liberation, fonts-open-sans, qt6-translations-l10n")
 
+# The same bytes from the same sources: the files' time set before CPack packs
+# them, the package made anew with dpkg-deb after, and SHA256SUMS beside it.
+configure_file("${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in"
+    "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/ReproducibleDeb.cmake")
+
 include(CPack)

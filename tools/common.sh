@@ -34,13 +34,23 @@ build_program() {
 TEST_PACKAGES=(binutils-mingw-w64-x86-64 desktop-file-utils appstream qt6-svg-dev dpkg-dev file
     lintian)
 
+# What makes the Debian package (tools/package, cpack): dpkg-shlibdeps finds
+# its dependencies among the files `file` says are programs, dpkg-deb makes it
+# anew and dpkg-parsechangelog dates it where git cannot.
+PACKAGE_BUILD_PACKAGES=(dpkg-dev file)
+
+# What compares two builds of the release artifacts (tools/reproducible,
+# tools/compare-artifacts): Python, and 7-Zip, which unpacks an NSIS installer.
+REPRODUCIBLE_PACKAGES=(python3 7zip)
+
 # The Windows program, cross-built with MinGW-w64 (the posix thread model, which
 # GoogleTest needs) with zlib for its pictures; its installer is made with NSIS.
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nsis)
 # ...and its tests and benchmarks: GoogleTest's sources to build for it, Wine
 # on a virtual screen, with Wine's own fonts (a recommendation of wine's, which
-# these scripts do not install).
-WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 fonts-wine xvfb xauth)
+# these scripts do not install), and the comparison of two builds.
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 fonts-wine xvfb xauth
+    "${REPRODUCIBLE_PACKAGES[@]}")
 
 # The page in the browser: Debian's Emscripten (which brings the Node.js it
 # runs on) and the field font's look-alike that the page carries.

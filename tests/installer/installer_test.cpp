@@ -4,20 +4,22 @@
 // the quiet uninstall that the system's list of programs runs, which must
 // leave nothing behind. Also the installer's own version information and texts.
 //
-//   installer_tests SETUP VALUES [GoogleTest options]
+// Installing over an installation, and a running program, are in
+// upgrade_test.cpp.
+//
+//   installer_tests SETUP VALUES [OLDER] [GoogleTest options]
 //   SETUP: the installer; VALUES: a folder holding the maker's texts it was
-//   made with, one UTF-8 file each (Company, Copyright, Trademarks).
+//   made with, one UTF-8 file each (Company, Copyright, Trademarks); OLDER:
+//   an older version's installer, for the tests of installing over it.
+#include "installation.h"
 #include "windows_system.h"
 
-#include "forms/texts.h"
 #include "win32/WideText.h"
 
 #include <gtest/gtest.h>
-#include <knownfolders.h>
 #include <objbase.h>
 
-#include <algorithm>
-#include <cwctype>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -25,75 +27,6 @@ namespace {
 
 using namespace installer_test;
 using namespace std::chrono_literals;
-
-std::wstring gSetup;
-std::wstring gValues;
-
-const std::wstring UninstallKey =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tyvolan";
-// Generous: Wine starts a process in well under a second, but the machine may be busy.
-constexpr auto ProcessTimeout = 60s;
-
-std::wstring Title() {
-    return WideText(forms::ApplicationTitle);
-}
-
-std::wstring MakerText(const std::wstring& name) {
-    return ReadUtf8File(gValues + L"\\" + name);
-}
-
-std::wstring Quoted(const std::wstring& path) {
-    return L"\"" + path + L"\"";
-}
-
-// Windows paths compare without regard to case.
-std::wstring Folded(std::wstring path) {
-    std::transform(path.begin(), path.end(), path.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return path;
-}
-
-std::string Ended(std::optional<DWORD> exitCode) {
-    return exitCode ? "exit code " + std::to_string(*exitCode) : std::string("still running");
-}
-
-// Where an installation for all users or for the current user puts the program
-// and its shortcut.
-struct TPlaces {
-    std::wstring folder;
-    std::wstring shortcut;
-};
-
-TPlaces Places(bool allUsers) {
-    const std::wstring shortcutName = L"\\" + Title() + L".lnk";
-    if (allUsers) {
-        return {KnownFolder(FOLDERID_ProgramFiles).value() + L"\\Tyvolan",
-                KnownFolder(FOLDERID_CommonPrograms).value() + shortcutName};
-    }
-    // The installer's own fallback where the system knows no per-user programs folder.
-    const std::wstring programs =
-        KnownFolder(FOLDERID_UserProgramFiles)
-            .value_or(KnownFolder(FOLDERID_LocalAppData).value() + L"\\Programs");
-    return {programs + L"\\Tyvolan", KnownFolder(FOLDERID_Programs).value() + shortcutName};
-}
-
-// What any installation has left behind, one line each; empty when nothing.
-std::string Leftovers() {
-    std::string found;
-    const auto note = [&found](bool present, const std::wstring& what) {
-        if (present) {
-            found += Utf8Text(what) + "\n";
-        }
-    };
-    note(KeyExists(HKEY_CURRENT_USER, UninstallKey), L"HKCU\\" + UninstallKey);
-    note(KeyExists(HKEY_LOCAL_MACHINE, UninstallKey), L"HKLM\\" + UninstallKey);
-    for (const bool allUsers : {false, true}) {
-        const TPlaces places = Places(allUsers);
-        note(DirectoryExists(places.folder), places.folder);
-        note(FileExists(places.shortcut), places.shortcut);
-    }
-    return found;
-}
 
 struct TMode {
     const char* name;
@@ -114,11 +47,12 @@ TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
     const HKEY root = mode.allUsers ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     const HKEY otherRoot = mode.allUsers ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
     const TPlaces places = Places(mode.allUsers);
-    const std::wstring program = places.folder + L"\\tyvolan.exe";
-    const std::wstring uninstaller = places.folder + L"\\uninstall.exe";
+    const std::wstring program = places.program();
+    const std::wstring uninstaller = places.uninstaller();
 
-    TProcess setup(Quoted(gSetup) + L" /S" + mode.option);
-    ASSERT_EQ(Ended(setup.Wait(ProcessTimeout)), "exit code 0");
+    ASSERT_EQ(RunToEnd(Quoted(Setups().current) + L" /S" + mode.option), "exit code 0");
+    // Silent, it starts nothing: a process it started would exist by now.
+    EXPECT_FALSE(ProcessRuns(program));
 
     // The files and the entry in the system's list of programs.
     EXPECT_TRUE(FileExists(program)) << Utf8Text(program);
@@ -170,11 +104,7 @@ TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
         EXPECT_EQ(Ended(started.Wait(ProcessTimeout)), "exit code 0");
     }
 
-    // Uninstalled as the list of programs does it, quietly. The uninstaller
-    // runs on from a copy of itself, so that it can delete its own file.
-    TProcess uninstalling(value(L"QuietUninstallString"));
-    EXPECT_EQ(Ended(uninstalling.Wait(ProcessTimeout)), "exit code 0");
-    EXPECT_TRUE(WaitUntil([] { return Leftovers().empty(); }, ProcessTimeout)) << Leftovers();
+    EXPECT_EQ(UninstallQuietly(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,14 +127,14 @@ TEST(Installer, CarriesTheProgramsAndTheMakersTextsInItsVersionInformation) {
         {L"LegalTrademarks", MakerText(L"Trademarks")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(VersionString(gSetup, c.name).value_or(L"<missing>"), c.expected)
+        EXPECT_EQ(VersionString(Setups().current, c.name).value_or(L"<missing>"), c.expected)
             << Utf8Text(c.name);
     }
 }
 
 TEST(Installer, SpeaksUkrainianAndCancelledInstallsNothing) {
     ASSERT_EQ(Leftovers(), "") << "installed before the test began";
-    TProcess setup(Quoted(gSetup));
+    TProcess setup(Quoted(Setups().current));
     HWND window = nullptr;
     WaitUntil(
         [&] {
@@ -226,12 +156,11 @@ TEST(Installer, SpeaksUkrainianAndCancelledInstallsNothing) {
 
 int wmain(int argc, wchar_t** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: installer_tests SETUP VALUES [GoogleTest options]\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: installer_tests SETUP VALUES [OLDER] [GoogleTest options]\n");
         return 2;
     }
-    gSetup = argv[1];
-    gValues = argv[2];
+    installer_test::Setups() = {argv[1], argv[2], argc == 4 ? argv[3] : L""};
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <tlhelp32.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,14 @@ std::wstring ReadUtf8File(const std::wstring& path) {
     }
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     return WideText(bytes);
+}
+
+std::optional<std::string> FileBytes(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 TProcess::TProcess(const std::wstring& commandLine) {
@@ -217,56 +226,118 @@ std::optional<std::wstring> VersionString(const std::wstring& path, const std::w
 
 namespace {
 
-struct TWindowSearch {
-    DWORD processId;
-    const std::wstring* className;
-    HWND found = nullptr;
-};
-
 std::wstring ClassName(HWND window) {
     wchar_t name[256] = {};
     GetClassNameW(window, name, 256);
     return name;
 }
 
-BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM search) {
-    auto& wanted = *reinterpret_cast<TWindowSearch*>(search);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    if (processId == wanted.processId && IsWindowVisible(window) &&
-        (wanted.className->empty() || ClassName(window) == *wanted.className)) {
-        wanted.found = window;
-        return FALSE;
+// The first window that MATCH accepts, among the top-level windows or, with a
+// PARENT, among its children at any depth.
+HWND FindWindowWhere(HWND parent, const std::function<bool(HWND)>& match) {
+    struct TSearch {
+        const std::function<bool(HWND)>* match;
+        HWND found = nullptr;
+    } search{&match};
+    const WNDENUMPROC visit = [](HWND window, LPARAM context) -> BOOL {
+        auto& wanted = *reinterpret_cast<TSearch*>(context);
+        if ((*wanted.match)(window)) {
+            wanted.found = window;
+            return FALSE;
+        }
+        return TRUE;
+    };
+    if (parent) {
+        EnumChildWindows(parent, visit, reinterpret_cast<LPARAM>(&search));
+    } else {
+        EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
     }
-    return TRUE;
+    return search.found;
 }
 
-struct TTextSearch {
-    const std::wstring* text;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchText(HWND window, LPARAM search) {
-    auto& wanted = *reinterpret_cast<TTextSearch*>(search);
-    if (WindowText(window) == *wanted.text) {
-        wanted.found = window;
-        return FALSE;
-    }
-    return TRUE;
+DWORD WindowProcess(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    return processId;
 }
 
 }  // namespace
 
+std::optional<std::wstring> ProcessImage(DWORD processId) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) {
+        return std::nullopt;
+    }
+    std::vector<wchar_t> path(MAX_PATH * 4);
+    DWORD size = static_cast<DWORD>(path.size());
+    const BOOL read = QueryFullProcessImageNameW(process, 0, path.data(), &size);
+    CloseHandle(process);
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::wstring(path.data(), size);
+}
+
+namespace {
+
+bool SamePath(const std::optional<std::wstring>& a, const std::wstring& b) {
+    return a && CompareStringOrdinal(a->c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+bool ProcessRuns(const std::wstring& path) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        throw std::runtime_error("CreateToolhelp32Snapshot failed: error " +
+                                 std::to_string(GetLastError()));
+    }
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    bool found = false;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry)) {
+        found = SamePath(ProcessImage(entry.th32ProcessID), path);
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
 HWND FindProcessWindow(DWORD processId, const std::wstring& className) {
-    TWindowSearch search{processId, &className};
-    EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindWindowWhere(nullptr, [&](HWND window) {
+        return WindowProcess(window) == processId && IsWindowVisible(window) &&
+               (className.empty() || ClassName(window) == className);
+    });
+}
+
+HWND FindImageWindow(const std::wstring& path, const std::wstring& className) {
+    return FindWindowWhere(nullptr, [&](HWND window) {
+        return IsWindowVisible(window) && ClassName(window) == className &&
+               SamePath(ProcessImage(WindowProcess(window)), path);
+    });
+}
+
+HWND FindProcessWindowWithChild(DWORD processId, int childId) {
+    return FindWindowWhere(nullptr, [&](HWND window) {
+        return WindowProcess(window) == processId && IsWindowVisible(window) &&
+               GetDlgItem(window, childId) != nullptr;
+    });
 }
 
 HWND FindChildWithText(HWND parent, const std::wstring& text) {
-    TTextSearch search{&text};
-    EnumChildWindows(parent, MatchText, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindWindowWhere(parent, [&](HWND window) { return WindowText(window) == text; });
+}
+
+HWND FindChildContaining(HWND parent, const std::wstring& part) {
+    return FindWindowWhere(
+        parent, [&](HWND window) { return WindowText(window).find(part) != std::wstring::npos; });
+}
+
+bool PressButton(HWND window, int id) {
+    const HWND button = GetDlgItem(window, id);
+    return button && IsWindowEnabled(button) && IsWindowVisible(button) &&
+           PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(button));
 }
 
 }  // namespace installer_test

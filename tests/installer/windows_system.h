@@ -16,6 +16,8 @@ namespace installer_test {
 
 // The whole of a UTF-8 file; throws std::runtime_error when it cannot be read.
 std::wstring ReadUtf8File(const std::wstring& path);
+// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::wstring& path);
 
 // A started process, ended by the destructor if it is still running.
 class TProcess {
@@ -64,10 +66,27 @@ TShortcut ReadShortcut(const std::wstring& path);
 // translation: e.g. "CompanyName".
 std::optional<std::wstring> VersionString(const std::wstring& path, const std::wstring& name);
 
+// The full path of the file that process PROCESS_ID runs, or nothing.
+std::optional<std::wstring> ProcessImage(DWORD processId);
+// Whether a process runs the file at PATH (compared without regard to case).
+bool ProcessRuns(const std::wstring& path);
+
 // A visible top-level window of process PROCESS_ID whose class is CLASS_NAME
 // (any class when empty), or nullptr.
 HWND FindProcessWindow(DWORD processId, const std::wstring& className);
+// A visible top-level window of class CLASS_NAME of a process that runs the
+// file at PATH, or nullptr.
+HWND FindImageWindow(const std::wstring& path, const std::wstring& className);
+// A visible top-level window of process PROCESS_ID holding a child of
+// identifier CHILD_ID (a message box's IDRETRY, say), or nullptr.
+HWND FindProcessWindowWithChild(DWORD processId, int childId);
 // A child window of PARENT, at any depth, showing TEXT, or nullptr.
 HWND FindChildWithText(HWND parent, const std::wstring& text);
+// A child window of PARENT, at any depth, whose text holds PART, or nullptr.
+HWND FindChildContaining(HWND parent, const std::wstring& part);
+// Presses the button of identifier ID in the dialog WINDOW, as a click does,
+// without waiting for what it starts; says whether there was such a button,
+// shown and enabled.
+bool PressButton(HWND window, int id);
 
 }  // namespace installer_test

@@ -1,16 +1,8 @@
 #include "about_picture.h"
 
-#include "lottery_ball.h"
-#include "star.h"
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QRadialGradient>
+#include "lottery_scene.h"
 
 #include <array>
-#include <cmath>
 
 namespace painter {
 
@@ -19,136 +11,42 @@ namespace {
 constexpr int Width = 250;
 constexpr int Height = 269;
 
-struct Ball {
-    int number;
-    QColor colour;
-};
+constexpr std::array<Twinkle, 14> Twinkles = {{{18, 20, 3.5},
+                                               {44, 88, 2.5},
+                                               {62, 30, 2},
+                                               {210, 24, 3.5},
+                                               {232, 70, 2.5},
+                                               {190, 98, 2},
+                                               {30, 122, 2},
+                                               {224, 118, 2},
+                                               {90, 12, 1.5},
+                                               {168, 12, 2},
+                                               {12, 62, 1.5},
+                                               {240, 40, 1.5},
+                                               {76, 104, 1.5},
+                                               {176, 64, 1.5}}};
 
-const std::array<Ball, 6> Balls = {{{3, QColor(0xe5, 0x39, 0x35)},
-                                    {11, QColor(0xfb, 0x8c, 0x00)},
-                                    {19, QColor(0xf2, 0xc2, 0x0f)},
-                                    {27, QColor(0x43, 0xa0, 0x47)},
-                                    {40, QColor(0x1e, 0x88, 0xe5)},
-                                    {54, QColor(0x8e, 0x24, 0xaa)}}};
-
-// Twinkles scattered over the sky: x, y and size.
-constexpr std::array<std::array<qreal, 3>, 14> Twinkles = {{{18, 20, 3.5},
-                                                            {44, 88, 2.5},
-                                                            {62, 30, 2},
-                                                            {210, 24, 3.5},
-                                                            {232, 70, 2.5},
-                                                            {190, 98, 2},
-                                                            {30, 122, 2},
-                                                            {224, 118, 2},
-                                                            {90, 12, 1.5},
-                                                            {168, 12, 2},
-                                                            {12, 62, 1.5},
-                                                            {240, 40, 1.5},
-                                                            {76, 104, 1.5},
-                                                            {176, 64, 1.5}}};
-
-void PaintSky(QPainter& painter) {
-    QLinearGradient sky(0, 0, 0, Height);
-    sky.setColorAt(0, QColor(0x0d, 0x1b, 0x4a));
-    sky.setColorAt(0.6, QColor(0x1f, 0x3f, 0x96));
-    sky.setColorAt(1, QColor(0x2c, 0x5c, 0xc0));
-    painter.fillRect(QRect(0, 0, Width, Height), sky);
-
-    for (const auto& [x, y, size] : Twinkles) {
-        QPainterPath twinkle;
-        twinkle.moveTo(x, y - size * 2);
-        twinkle.quadTo(x, y, x + size * 2, y);
-        twinkle.quadTo(x, y, x, y + size * 2);
-        twinkle.quadTo(x, y, x - size * 2, y);
-        twinkle.quadTo(x, y, x, y - size * 2);
-        painter.fillPath(twinkle, QColor(0xff, 0xf6, 0xd0, 220));
-    }
-}
-
-void PaintStar(QPainter& painter) {
-    const QPointF centre(125, 60);
-    QRadialGradient glow(centre, 62);
-    glow.setColorAt(0, QColor(0xff, 0xe0, 0x70, 150));
-    glow.setColorAt(1, QColor(0xff, 0xe0, 0x70, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawEllipse(centre, 62, 62);
-    PaintGoldenStar(painter, centre + QPointF(0, 3), 46);
-}
-
+// In a row across the middle, sagging a little towards the ends.
 QPointF BallCentre(std::size_t index) {
     const qreal x = 30 + 38 * static_cast<qreal>(index);
     const qreal fromMiddle = (x - 125) / 95;
     return {x, 134 + 12 * fromMiddle * fromMiddle};
 }
 
-// A mark like one made with a pen: two strokes, slightly uneven.
-void PaintCross(QPainter& painter, const QRectF& cell) {
-    painter.setPen(QPen(QColor(0x1a, 0x3c, 0xb0), 1.6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(cell.topLeft() + QPointF(2.5, 2), cell.bottomRight() - QPointF(2, 1.5));
-    painter.drawLine(cell.topRight() + QPointF(-2.5, 1.5), cell.bottomLeft() + QPointF(2, -2));
-}
-
-void PaintTicket(QPainter& painter) {
-    painter.save();
-    painter.translate(125, 218);
-    painter.rotate(-4);
-    const QRectF ticket(-112, -40, 224, 82);
-
-    QPainterPath shape;
-    shape.addRoundedRect(ticket, 5, 5);
-    painter.fillPath(shape.translated(3, 4), QColor(0, 0, 0, 80));
-    painter.fillPath(shape, QColor(0xff, 0xf8, 0xe6));
-    painter.setPen(QPen(QColor(0xb8, 0xa4, 0x84), 1));
-    painter.drawPath(shape);
-
-    // The stub, red, parted from the rest by a row of perforation holes.
-    QPainterPath stub;
-    stub.addRect(QRectF(ticket.left(), ticket.top(), 34, ticket.height()));
-    painter.fillPath(stub.intersected(shape), QColor(0xd3, 0x2f, 0x2f));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xff, 0xf8, 0xe6));
-    for (qreal y = ticket.top() + 5; y < ticket.bottom() - 2; y += 6) {
-        painter.drawEllipse(QPointF(ticket.left() + 34, y), 1.2, 1.2);
-    }
-    PaintGoldenStar(painter, QPointF(ticket.left() + 17, 1), 11);
-
-    // Fifty-four cells, nine to a row, numbered left to right.
-    constexpr int columns = 9;
-    constexpr qreal cellWidth = 19;
-    constexpr qreal cellHeight = 12;
-    const QPointF grid(ticket.left() + 42, ticket.top() + 5);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0xe8, 0x9a, 0x9a), 1));
-    for (int cell = 0; cell < 54; ++cell) {
-        painter.drawRect(QRectF(grid.x() + (cell % columns) * cellWidth + 1.5,
-                                grid.y() + (cell / columns) * cellHeight + 1.5, cellWidth - 3,
-                                cellHeight - 3));
-    }
-    for (const Ball& ball : Balls) {
-        const int cell = ball.number - 1;
-        PaintCross(painter,
-                   QRectF(grid.x() + (cell % columns) * cellWidth,
-                          grid.y() + (cell / columns) * cellHeight, cellWidth, cellHeight));
-    }
-    painter.restore();
-}
-
 }  // namespace
 
 QImage PaintAboutPicture(int scale) {
-    QImage picture(Width * scale, Height * scale, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    PaintSky(painter);
-    PaintStar(painter);
-    PaintTicket(painter);
-    for (std::size_t i = 0; i < Balls.size(); ++i) {
-        PaintLotteryBall(painter, BallCentre(i), 17, Balls[i].colour, Balls[i].number);
-    }
-    painter.end();
-    return picture;
+    const NightScene scene{.size = QSizeF(Width, Height),
+                           .twinkles = Twinkles,
+                           .starCentre = QPointF(125, 60),
+                           .glowRadius = 62,
+                           .starRadius = 46,
+                           .ticketCentre = QPointF(125, 218),
+                           .ticketDegrees = -4,
+                           .ticketScale = 1,
+                           .ballCentre = BallCentre,
+                           .ballRadius = 17};
+    return PaintNightScene(scene, QSize(Width * scale, Height * scale));
 }
 
 }  // namespace painter

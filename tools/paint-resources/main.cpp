@@ -3,12 +3,14 @@
 
 #include "about_picture.h"
 #include "arrows_glyph.h"
+#include "bmp_file.h"
 #include "ico_file.h"
 #include "png_file.h"
 #include "stamp_glyph.h"
 #include "star.h"
 #include "star_svg.h"
 #include "tick_glyph.h"
+#include "wizard_picture.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -34,6 +36,12 @@ constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // icon that a phone cuts to its own shape.
 constexpr int WebIconSizes[] = {192, 512};
 constexpr int MaskableIconSize = 512;
+// The installer's picture at the screen densities Windows offers most, from
+// 100 % to 200 %: the installer takes the smallest that fills its place.
+constexpr struct {
+    qreal scale;
+    const char* suffix;
+} WizardScales[] = {{1, ""}, {1.25, "@1.25x"}, {1.5, "@1.5x"}, {2, "@2x"}};
 
 void SaveBytes(const QByteArray& bytes, const QDir& root, const QString& name) {
     const QString path = root.filePath(name);
@@ -81,6 +89,11 @@ int main(int argc, char* argv[]) {
         SaveBytes(painter::PngFile(painter::PaintMaskableStarIcon(MaskableIconSize)), root,
                   QStringLiteral("icons/tyvolan-maskable-%1.png").arg(MaskableIconSize));
         SaveBytes(painter::StarIconSvg(), root, QStringLiteral("icons/tyvolan.svg"));
+
+        for (const auto& [scale, suffix] : WizardScales) {
+            SaveBytes(painter::BmpFile(painter::PaintWizardPicture(scale)), root,
+                      QStringLiteral("windows/wizard%1.bmp").arg(QLatin1String(suffix)));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
