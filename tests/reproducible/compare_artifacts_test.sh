@@ -5,8 +5,8 @@
 #
 #   compare_artifacts_test.sh windows COMPARE PROGRAM.exe MAKENSIS WORK_DIR
 #       a Windows program and NSIS installers made from a small script;
-#   compare_artifacts_test.sh deb COMPARE DPKG_DEB WORK_DIR
-#       Debian packages made from a small tree.
+#   compare_artifacts_test.sh deb COMPARE DPKG_DEB PROGRAM WORK_DIR
+#       Debian packages made from a small tree, one with an ELF program.
 set -euo pipefail
 kind=${1:?usage: compare_artifacts_test.sh windows|deb COMPARE ...}
 compare=$2
@@ -93,7 +93,7 @@ SCRIPT
 }
 
 deb_cases() {
-    local dpkg_deb=$1 work=$2
+    local dpkg_deb=$1 program=$2 work=$3
     # package NAME: a package of one folder and one file, built from a tree
     # the caller may change first in $work/NAME.
     tree() {
@@ -118,11 +118,25 @@ deb_cases() {
     done
     cp -r "$work/a" "$work/time"
     package time 1000000001
+    # The same program but for one byte of its read-only data.
+    local rodata
+    for name in elf rodata; do
+        tree "$name"
+        mkdir -p "$work/$name/usr/bin"
+        cp "$program" "$work/$name/usr/bin/probe"
+    done
+    # The section's name, type, address and offset in the file, in hex.
+    rodata=$(LC_ALL=C readelf -S -W "$program" |
+        awk '{ for (i = 1; i < NF; i++) if ($i == ".rodata") { print $(i + 3); exit } }')
+    patch "$work/rodata/usr/bin/probe" $((16#$rodata + 1)) 7e
+    package elf
+    package rodata
 
     expect "an equal package" 0 "the same" "$work/a.deb" "$work/same.deb"
     expect "a file's content" 1 "usr/share/doc/probe/copyright: content" "$work/a.deb" "$work/content.deb"
     expect "a folder's mode" 1 "usr/share/doc/?: mode \\[0755\\] and \\[0700\\]" "$work/a.deb" "$work/mode.deb"
     expect "the archive's time" 1 "member debian-binary: time" "$work/a.deb" "$work/time.deb"
+    expect "a byte of a program's data" 1 "section \\.rodata \\+ 0x1\\b" "$work/elf.deb" "$work/rodata.deb"
 }
 
 case $kind in
@@ -132,9 +146,9 @@ windows)
     windows_cases "$3" "$4" "$work"
     ;;
 deb)
-    work=$4
+    work=$5
     rm -rf "$work" && mkdir -p "$work"
-    deb_cases "$3" "$work"
+    deb_cases "$3" "$4" "$work"
     ;;
 *)
     echo "unknown kind: $kind" >&2
