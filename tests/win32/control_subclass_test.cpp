@@ -113,21 +113,33 @@ TEST_F(ControlSubclass, EveryProcedureSeesTheControlGoAndTheChainIsForgotten) {
 }
 
 TEST_F(ControlSubclass, RefusesAControlOfAnotherThread) {
-    HWND other = nullptr;
+    // A control made by a thread that keeps it until told to end.
+    struct Other {
+        HWND control = nullptr;
+        HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        HANDLE end = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    } other;
     const HANDLE thread = CreateThread(
         nullptr, 0,
-        [](void* result) -> DWORD {
-            *static_cast<HWND*>(result) =
-                CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+        [](void* parameter) -> DWORD {
+            auto& o = *static_cast<Other*>(parameter);
+            o.control = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+            SetEvent(o.made);
+            WaitForSingleObject(o.end, INFINITE);
+            DestroyWindow(o.control);
             return 0;
         },
         &other, 0, nullptr);
     ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(other.made, INFINITE);
+    ASSERT_TRUE(IsWindow(other.control));
+    EXPECT_FALSE(SetControlSubclass(other.control, &Record, 1, 10));
+    SetEvent(other.end);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
-    // The thread has ended and its window with it; either way it is not ours.
-    EXPECT_FALSE(SetControlSubclass(other, &Record, 1, 10));
+    CloseHandle(other.made);
+    CloseHandle(other.end);
     EXPECT_FALSE(SetControlSubclass(control_, nullptr, 1, 10));
 }
 
