@@ -94,13 +94,18 @@ SCRIPT
 
 deb_cases() {
     local dpkg_deb=$1 program=$2 work=$3
-    # package NAME: a package of one folder and one file, built from a tree
-    # the caller may change first in $work/NAME.
+    # tree NAME: a tree of one folder and one file in $work/NAME, which the
+    # caller may change before `package NAME` builds it. Its modes are set
+    # whatever the umask, which dpkg-deb refuses for the control folder when
+    # it takes away others' reading.
     tree() {
         mkdir -p "$work/$1/DEBIAN" "$work/$1/usr/share/doc/probe"
         printf 'Package: probe\nVersion: 1\nArchitecture: all\nMaintainer: Nobody <nobody@example.invalid>\nDescription: probe\n probe\n' \
             > "$work/$1/DEBIAN/control"
         printf 'text\n' > "$work/$1/usr/share/doc/probe/copyright"
+        readable "$1"
+    }
+    readable() {
         chmod -R u=rwX,go=rX "$work/$1"
     }
     package() {
@@ -116,7 +121,7 @@ deb_cases() {
     for name in a same content mode; do
         package "$name"
     done
-    cp -r "$work/a" "$work/time"
+    cp -a "$work/a" "$work/time"
     package time 1000000001
     # The same program but for one byte of its read-only data.
     local rodata
@@ -124,6 +129,7 @@ deb_cases() {
         tree "$name"
         mkdir -p "$work/$name/usr/bin"
         cp "$program" "$work/$name/usr/bin/probe"
+        readable "$name"
     done
     # The section's name, type, address and offset in the file, in hex.
     rodata=$(LC_ALL=C readelf -S -W "$program" |
