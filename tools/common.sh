@@ -77,7 +77,7 @@ ACCESSIBILITY_PACKAGES=(xvfb x11-utils matchbox-window-manager dbus-x11 at-spi2-
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep "ok installed" > /dev/null; then
             missing+=("$package")
         fi
     done

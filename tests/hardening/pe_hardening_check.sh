@@ -37,7 +37,7 @@ dlls=$(awk '/DLL Name:/ { print $3 }' <<<"$headers" | sort -u)
 own_dlls=$(grep -i '^lib.*\.dll$' <<<"$dlls" || true)
 fortified=$(grep -E '^__[A-Za-z0-9_]+_chk$' <<<"$symbols" || true)
 
-characteristic() { awk '/^DllCharacteristics/,/^SizeOfStackReserve/' <<<"$headers" | grep -qw "$1"; }
+characteristic() { awk '/^DllCharacteristics/,/^SizeOfStackReserve/' <<<"$headers" | grep -w "$1" > /dev/null; }
 # Data directory entry 5, the base relocations, with a size other than zero.
 has_relocations() { grep -Eq '^Entry 5 [0-9a-f]+ 0*[1-9a-f][0-9a-f]* ' <<<"$headers"; }
 has_stack_protector() { grep -qx '__stack_chk_fail' <<<"$symbols"; }

@@ -112,7 +112,7 @@ undeclared_names() {
     local output
     output=$("$compiler" -x c -std=gnu11 -fsyntax-only -w -DUNICODE -D_UNICODE "$@" "$probe" 2>&1) || true
     # Anything but an undeclared name is a fault of the probe, not of the program.
-    if grep 'error:' <<<"$output" | grep -qv "' undeclared"; then
+    if grep 'error:' <<<"$output" | grep -v "' undeclared" > /dev/null; then
         echo "the probe does not compile:" >&2
         echo "$output" >&2
         exit 2

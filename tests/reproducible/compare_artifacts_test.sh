@@ -131,9 +131,11 @@ deb_cases() {
         cp "$program" "$work/$name/usr/bin/probe"
         readable "$name"
     done
-    # The section's name, type, address and offset in the file, in hex.
+    # The section's name, type, address and offset in the file, in hex. awk
+    # reads to the end: leaving early would end readelf with SIGPIPE, which
+    # pipefail makes this script's failure whenever readelf is still writing.
     rodata=$(LC_ALL=C readelf -S -W "$program" |
-        awk '{ for (i = 1; i < NF; i++) if ($i == ".rodata") { print $(i + 3); exit } }')
+        awk '!found { for (i = 1; i < NF; i++) if ($i == ".rodata") { print $(i + 3); found = 1 } }')
     patch "$work/rodata/usr/bin/probe" $((16#$rodata + 1)) 7e
     package elf
     package rodata
