@@ -94,18 +94,20 @@ SCRIPT
 
 deb_cases() {
     local dpkg_deb=$1 program=$2 work=$3
-    # tree NAME: a tree of one folder and one file in $work/NAME, which the
-    # caller may change before `package NAME` builds it. Its modes are set
-    # whatever the umask, which dpkg-deb refuses for the control folder when
-    # it takes away others' reading.
+    # tree NAME [PROGRAM]: a tree of one folder and one file in $work/NAME,
+    # and PROGRAM as usr/bin/probe when given, which the caller may change
+    # before `package NAME` builds it. Its modes are set whatever the umask,
+    # which dpkg-deb refuses for the control folder when it takes away others'
+    # reading.
     tree() {
         mkdir -p "$work/$1/DEBIAN" "$work/$1/usr/share/doc/probe"
         printf 'Package: probe\nVersion: 1\nArchitecture: all\nMaintainer: Nobody <nobody@example.invalid>\nDescription: probe\n probe\n' \
             > "$work/$1/DEBIAN/control"
         printf 'text\n' > "$work/$1/usr/share/doc/probe/copyright"
-        readable "$1"
-    }
-    readable() {
+        if [ -n "${2:-}" ]; then
+            mkdir -p "$work/$1/usr/bin"
+            cp "$2" "$work/$1/usr/bin/probe"
+        fi
         chmod -R u=rwX,go=rX "$work/$1"
     }
     package() {
@@ -126,10 +128,7 @@ deb_cases() {
     # The same program but for one byte of its read-only data.
     local rodata
     for name in elf rodata; do
-        tree "$name"
-        mkdir -p "$work/$name/usr/bin"
-        cp "$program" "$work/$name/usr/bin/probe"
-        readable "$name"
+        tree "$name" "$program"
     done
     # The section's name, type, address and offset in the file, in hex. awk
     # reads to the end: leaving early would end readelf with SIGPIPE, which
