@@ -75,6 +75,14 @@ inline constexpr int MenuFontPixels = 15;
 inline constexpr int MenuItemPadding = 12;  // left and right of its text
 inline constexpr int StatusBarFontPixels = 12;
 
+// --- the dialogs ----------------------------------------------------------------
+
+// The captions of the About window and the error box, and the error box's
+// message and button, in the system's faces at this size; its button a
+// finger high.
+inline constexpr int DialogFontPixels = 15;
+inline constexpr int MessageBoxButtonHeight = 44;
+
 // --- the About window -------------------------------------------------------------
 
 // As wide as the main window less a margin each side, its controls one under
@@ -88,7 +96,6 @@ inline constexpr int Padding = 12;
 inline constexpr int Gap = 8;
 inline constexpr Size Picture{200, 215};
 inline constexpr Size OkButton{128, 48};
-inline constexpr int CaptionFontPixels = 15;
 
 }  // namespace about
 

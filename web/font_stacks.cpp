@@ -27,9 +27,9 @@ constexpr std::array<LookAlikes, 3> Stacks = {{
 
 }  // namespace
 
-std::string CssFont(const forms::Font& font) {
+std::string CssFont(const forms::Font& font, std::string_view size) {
     std::string css = font.bold ? "bold " : "";
-    css += std::to_string(font.pixels) + "px " + CssString(font.family);
+    css += std::string(size) + " " + CssString(font.family);
     for (const LookAlikes& stack : Stacks) {
         if (stack.designed == font.family) {
             for (const std::string_view family : stack.families) {
