@@ -136,12 +136,13 @@ TEST(PhoneWindow, EveryTargetIsLargeEnoughForAFinger) {
     }
     EXPECT_GE(pw::MenuBarHeight, 44);
     EXPECT_GE(pw::about::OkButton.height, 44);
+    EXPECT_GE(pw::MessageBoxButtonHeight, 44);
 }
 
 TEST(PhoneWindow, TextsAreLegibleAndFieldsAreNotZoomedInto) {
     EXPECT_GE(pw::FieldFont.pixels, 16);
     for (const int pixels : {pw::HeadingFont.pixels, pw::MenuFontPixels, pw::StatusBarFontPixels,
-                             pw::about::CaptionFontPixels}) {
+                             pw::DialogFontPixels}) {
         EXPECT_GE(pixels, 12);
     }
     // Two digits of the field font and the insets within a field.

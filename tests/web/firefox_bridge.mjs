@@ -43,7 +43,12 @@ const commands = {
             headless: true,
             extraPrefsFirefox: { 'intl.accept_languages': 'uk' },
         });
-        [page] = await browser.pages();
+        // A tab of its own: the one Firefox opens with never has the
+        // focus, and without it the page gets no focus events and its
+        // buttons no keys.
+        const [first] = await browser.pages();
+        page = await browser.newPage();
+        await first.close();
         touch = Boolean(screen.pixel_ratio);
         await page.setViewport({
             width: screen.width,

@@ -138,7 +138,7 @@ class MainWindowTest(page.PageCase):
     def test_on_screen_keyboards_enter_key(self):
         # Labelled as where it goes: on to the next field, or done with them.
         hints = self.js("return [1, 2, 3, 4, 5, 6].map(n =>"
-                        "  document.getElementById('value' + n).enterKeyHint)")
+                        "  document.getElementById('value' + n).getAttribute('enterkeyhint'))")
         self.assertEqual(hints, ["next"] * 5 + ["done"])
         # Android's keyboard sends no key for "next" but focuses the next
         # text field the page has in Tab's order: the one Enter goes to.
@@ -768,13 +768,14 @@ class PhoneWindowTest(page.PageCase):
         for found, value in zip(bars, [44, 605, 20]):
             self.assertAlmostEqual(found, value * unit, delta=0.51)
 
-    def test_the_window_fills_the_screen_and_scrolls_no_sideways(self):
+    def test_the_window_is_centred_and_scrolls_no_sideways(self):
         left, right, scroll_width, width, bottom, height = self.js(
             "const b = document.getElementById('Form1').getBoundingClientRect();"
             "return [b.left, b.right, document.documentElement.scrollWidth, innerWidth,"
             "  b.bottom, innerHeight]")
-        self.assertAlmostEqual(left, 0, delta=0.5)
-        self.assertAlmostEqual(right, width, delta=0.5)
+        # As wide as the screen, or where its height holds the scale back,
+        # in the middle of it.
+        self.assertAlmostEqual(left, width - right, delta=0.5)
         self.assertLessEqual(scroll_width, width)
         # A phone as tall as this one shows all of it at once.
         self.assertLessEqual(bottom, height + 0.5)
