@@ -234,7 +234,7 @@ std::string PhoneMediaQuery() {
 std::string LayoutCss() {
     const std::string wider = Px(forms::NarrowScreen + 1);
     return "/* The layout, written from forms/ when the site is built. */\n" +
-           Rule(":root", "--u: 1px;") + MainWindow() + AboutWindow() +
+           Rule(":root", "--u: 1px;") + FontFamiliesCss() + MainWindow() + AboutWindow() +
            Media("(pointer: coarse) and (min-width: " + wider + ") and (min-height: " + wider + ")",
                  Enlarged()) +
            Media(PhoneMediaQuery(), PhoneMainWindow()) +

@@ -269,9 +269,12 @@ window.addEventListener('resize', () => {
 
 // --- start-up -------------------------------------------------------------------
 
-// The keyboard starts where forms/ says, its "-" selected, as soon as the
-// window shows.
-painted.then(() => moveFocusTo(byId(byId('Form1').dataset.startFocus)));
+// The designed faces once the window shows (see the layout's font families),
+// and the keyboard where forms/ says it starts, its "-" selected.
+painted.then(() => {
+    document.documentElement.classList.add('faces');
+    moveFocusTo(byId(byId('Form1').dataset.startFocus));
+});
 
 // Starts without a network after the first visit.
 if ('serviceWorker' in navigator) {

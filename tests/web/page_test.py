@@ -46,6 +46,15 @@ class MainWindowTest(page.PageCase):
                     )
                 )
 
+    def test_designed_faces_once_shown(self):
+        # The first picture in the browser's sans-serif; the designed faces
+        # from the next on.
+        families = self.js(
+            "return ['Edit1', 'value6', 'Label2', 'Form3-Label1'].map(id =>"
+            "  getComputedStyle(document.getElementById(id)).fontFamily.split(',')[0])")
+        self.assertEqual(families, ['"Comic Sans MS"', '"Comic Sans MS"', '"MS Sans Serif"',
+                                    '"Trebuchet MS"'])
+
     def test_headings_show_their_words_between_rulers(self):
         headings = {
             "Label2": "-" * 40 + " Авто комбінації " + "-" * 39,
