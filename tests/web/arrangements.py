@@ -78,6 +78,30 @@ def targets_and_texts(case):
     return measured
 
 
+def check_a_finger_fits_and_texts_are_legible(case):
+    """On a phone upright: every field 44 CSS pixels of the screen each way,
+    the picture buttons 48, the menu item and the error box's button 44
+    high; no text under 12 in the main window, the About window and the
+    error box, and the fields' under 16 (which a phone would zoom in on)."""
+    measured = targets_and_texts(case)
+    case.assertGreaterEqual(min(measured["fields"]), 44, measured)
+    case.assertGreaterEqual(min(measured["buttons"]), 48, measured)
+    case.assertGreaterEqual(measured["menu"], 44, measured)
+    case.assertGreaterEqual(measured["fieldText"], 16, measured)
+    case.assertGreaterEqual(measured["text"][0], 12, measured)
+    case.js("document.getElementById('About1').click()")
+    case.wait_for("document.getElementById('Form3').open")
+    case.assertGreaterEqual(smallest_text(case, "#Form3")[0], 12)
+    case.js("document.getElementById('Form3-BitBtn1').click()")
+    case.type_drawn(["1", "2", "3", "4", "5", "x"])
+    case.js("document.getElementById('BitBtn1').click()")
+    case.wait_for("document.getElementById('ErrorBox').open")
+    case.assertGreaterEqual(smallest_text(case, "#ErrorBox")[0], 12)
+    height = case.js("return document.getElementById('ErrorBox-OK').getBoundingClientRect().height"
+                     " * visualViewport.scale")
+    case.assertGreaterEqual(height, 44)
+
+
 DRAWN_FIELDS_IN_VIEW = (
     "(() => { const v = visualViewport;"
     "  const top = document.getElementById('Label1').getBoundingClientRect().top;"

@@ -34,27 +34,10 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 FIREFOX = "/usr/bin/firefox-esr"
 
 
-def typed(keys, held=None):
-    """Selenium's key actions: `keys` typed with `held` (Shift, Ctrl) down."""
+class Selenium:
+    """What Chromium and WebKit do alike, through Selenium's driver."""
 
-    def perform(driver):
-        actions = ActionChains(driver)
-        if held:
-            actions.key_down(held)
-        actions.send_keys(*keys)
-        if held:
-            actions.key_up(held)
-        actions.perform()
-
-    return perform
-
-
-class Chromium:
-    name = "chromium"
-
-    def __init__(self, screen):
-        self.driver = browser.start(screen)
-        self.touch = bool(screen.get("pixel_ratio"))
+    driver = None
 
     def open(self, url):
         self.driver.get(url)
@@ -64,6 +47,27 @@ class Chromium:
 
     def title(self):
         return self.driver.title
+
+    def keys(self, keys, held=None):
+        """`keys` typed with `held` (Shift, Ctrl) down."""
+        actions = ActionChains(self.driver)
+        if held:
+            actions.key_down(held)
+        actions.send_keys(*keys)
+        if held:
+            actions.key_up(held)
+        actions.perform()
+
+    def quit(self):
+        self.driver.quit()
+
+
+class Chromium(Selenium):
+    name = "chromium"
+
+    def __init__(self, screen):
+        self.driver = browser.start(screen)
+        self.touch = bool(screen.get("pixel_ratio"))
 
     def press(self, x, y):
         """The input itself through the DevTools protocol, which Selenium's
@@ -78,12 +82,6 @@ class Chromium:
                 self.driver.execute_cdp_cmd(
                     "Input.dispatchMouseEvent",
                     {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
-
-    def keys(self, keys, held=None):
-        typed(keys, held)(self.driver)
-
-    def quit(self):
-        self.driver.quit()
 
 
 class VirtualScreen:
@@ -107,7 +105,7 @@ class VirtualScreen:
         self.process.wait(timeout=10)
 
 
-class WebKit:
+class WebKit(Selenium):
     name = "webkit"
     touch = False
 
@@ -131,26 +129,14 @@ class WebKit:
             self.screen.stop()
             raise
 
-    def open(self, url):
-        self.driver.get(url)
-
-    def execute_script(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
-    def title(self):
-        return self.driver.title
-
     def press(self, x, y):
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(round(x), round(y)).click()
         actions.perform()
 
-    def keys(self, keys, held=None):
-        typed(keys, held)(self.driver)
-
     def quit(self):
         try:
-            self.driver.quit()
+            super().quit()
         finally:
             self.screen.stop()
 

@@ -790,23 +790,7 @@ class PhoneWindowTest(page.PageCase):
         self.assertLessEqual(bottom, height + 0.5)
 
     def test_targets_are_a_finger_large_and_texts_legible(self):
-        measured = arrangements.targets_and_texts(self)
-        self.assertGreaterEqual(measured["fields"][0], 44, measured)
-        self.assertGreaterEqual(measured["buttons"][0], 48, measured)
-        self.assertGreaterEqual(measured["menu"], 44, measured)
-        self.assertGreaterEqual(measured["fieldText"], 16, measured)
-        self.assertGreaterEqual(measured["text"][0], 12, measured)
-        self.press("About1")
-        self.wait_for("document.getElementById('Form3').open")
-        self.assertGreaterEqual(arrangements.smallest_text(self, "#Form3")[0], 12)
-        self.press("Form3-BitBtn1")
-        self.type_drawn(["1", "2", "3", "4", "5", "x"])
-        self.press("BitBtn1")
-        self.wait_for("document.getElementById('ErrorBox').open")
-        self.assertGreaterEqual(arrangements.smallest_text(self, "#ErrorBox")[0], 12)
-        [[_, height]] = self.js("return [...document.querySelectorAll('#ErrorBox button')]"
-                                ".map(b => [b.id, b.getBoundingClientRect().height])")
-        self.assertGreaterEqual(height * self.js("return visualViewport.scale"), 44)
+        arrangements.check_a_finger_fits_and_texts_are_legible(self)
 
     def test_about_window_stands_its_controls_one_under_another(self):
         self.press("About1")

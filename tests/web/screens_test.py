@@ -56,16 +56,7 @@ class ScreensTest(page.PageCase):
         for name in UPRIGHT_PHONES:
             with self.subTest(name):
                 self.become(name)
-                measured = arrangements.targets_and_texts(self)
-                self.assertGreaterEqual(measured["fields"][0], 44, measured)
-                self.assertGreaterEqual(measured["fields"][1], 44, measured)
-                self.assertGreaterEqual(min(measured["buttons"]), 48, measured)
-                self.assertGreaterEqual(measured["menu"], 44, measured)
-                self.assertGreaterEqual(measured["fieldText"], 16, measured)
-                self.assertGreaterEqual(measured["text"][0], 12, measured)
-                self.js("document.getElementById('About1').click()")
-                self.wait_for("document.getElementById('Form3').open")
-                self.assertGreaterEqual(arrangements.smallest_text(self, "#Form3")[0], 12)
+                arrangements.check_a_finger_fits_and_texts_are_legible(self)
 
     def test_drawn_fields_stay_above_the_on_screen_keyboard(self):
         for name, (_, kind, _, _) in SCREENS.items():
