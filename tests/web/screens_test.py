@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Every kind of screen the page meets, in one Chromium that becomes each in
 turn (its emulated screen and touch): which arrangement it gets at what
-size, what scrolls, targets and texts on the phones, the drawn fields above
+size, what scrolls, the About window on the screen, targets and texts on the phones, the drawn fields above
 an on-screen keyboard, and axe-core's audit of the main window, the About
 window and the error box on a phone and a desktop."""
 
@@ -51,6 +51,14 @@ class ScreensTest(page.PageCase):
                     "return [e.scrollWidth, e.scrollHeight, innerWidth, innerHeight]")
                 self.assertLessEqual(scroll_width, width, "scrolls sideways")
                 self.assertEqual(scroll_height <= height, all_in_view)
+                # The About window whole on the screen, scaled down where need be.
+                self.js("document.getElementById('About1').click()")
+                self.wait_for("document.getElementById('Form3').open")
+                left, top, right, bottom = self.js(
+                    "const b = document.getElementById('Form3').getBoundingClientRect();"
+                    "return [b.left, b.top, b.right, b.bottom]")
+                self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height,
+                                (left, top, right, bottom))
 
     def test_phones_upright_are_a_finger_large_and_legible(self):
         for name in UPRIGHT_PHONES:
