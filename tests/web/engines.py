@@ -28,6 +28,9 @@ import browser
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAMES = ("chromium", "webkit", "firefox")
+# What an engine can be asked besides the page itself: Chromium's DevTools
+# protocol, and the page's console (which WebKitWebDriver does not hand out).
+CAPABILITIES = {"chromium": ("devtools", "console"), "webkit": (), "firefox": ("console",)}
 
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -68,6 +71,11 @@ class Chromium(Selenium):
     def __init__(self, screen):
         self.driver = browser.start(screen)
         self.touch = bool(screen.get("pixel_ratio"))
+
+    def console_errors(self):
+        """What the page's console took as errors since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
 
     def press(self, x, y):
         """The input itself through the DevTools protocol, which Selenium's
@@ -181,6 +189,10 @@ class Firefox:
 
     def title(self):
         return self.call("title")
+
+    def console_errors(self):
+        """What the page's console took as errors since the last call."""
+        return self.call("console_errors")
 
     def press(self, x, y):
         self.call("press", x=x, y=y)

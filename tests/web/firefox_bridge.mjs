@@ -34,6 +34,9 @@ const keyName = (key) => keyNames[key] ?? key;
 let browser = null;
 let page = null;
 let touch = false;
+// What the page's console took as errors since it was last asked: errors
+// logged, uncaught exceptions and failed loads, as Chromium's log has them.
+let consoleErrors = [];
 
 const commands = {
     async launch({ screen }) {
@@ -49,6 +52,20 @@ const commands = {
         const [first] = await browser.pages();
         page = await browser.newPage();
         await first.close();
+        page.on('console', (message) => {
+            if (message.type() === 'error') {
+                consoleErrors.push(message.text());
+            }
+        });
+        page.on('pageerror', (error) => consoleErrors.push(String(error)));
+        page.on('requestfailed', (request) =>
+            consoleErrors.push(`${request.url()}: ${request.failure()?.errorText}`),
+        );
+        page.on('response', (response) => {
+            if (response.status() >= 400) {
+                consoleErrors.push(`${response.url()}: ${response.status()}`);
+            }
+        });
         touch = Boolean(screen.pixel_ratio);
         await page.setViewport({
             width: screen.width,
@@ -69,6 +86,11 @@ const commands = {
     },
     title() {
         return page.title();
+    },
+    console_errors() {
+        const errors = consoleErrors;
+        consoleErrors = [];
+        return errors;
     },
     press({ x, y }) {
         return touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y);

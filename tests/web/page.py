@@ -53,12 +53,13 @@ def option_from_arguments(name, default):
     return value
 
 
-def chromium_only(why):
-    """A case that asks what only Chromium's DevTools protocol tells (`why`):
-    the other engines' runs leave it out, as their set-up says."""
+def needs(capability, why):
+    """A case that asks what not every engine tells (`why`): the DevTools
+    protocol (Chromium's alone) or the page's console (not WebKit's). The runs
+    of the engines without it leave the case out, as their set-up says."""
 
     def mark(case):
-        case.chromium_only = why
+        case.needs = capability
         return case
 
     return mark
@@ -217,8 +218,8 @@ class PageCase(unittest.TestCase):
 
 def main(case_classes):
     """Runs the cases at the screen and in the engine the command line names
-    (--screen desktop|phone, --engine chromium|webkit|firefox): in Chromium
-    every case, elsewhere those that ask nothing of Chromium alone."""
+    (--screen desktop|phone, --engine chromium|webkit|firefox): every case
+    but those that need what the engine does not have."""
     screen = browser.SCREENS[option_from_arguments("--screen", "desktop")]
     engine = option_from_arguments("--engine", "chromium")
     if engine not in engines.NAMES:
@@ -231,7 +232,7 @@ def main(case_classes):
         case_class.engine_name = engine
         for case in unittest.defaultTestLoader.loadTestsFromTestCase(case_class):
             method = getattr(case, case._testMethodName)
-            if engine == "chromium" or not hasattr(method, "chromium_only"):
+            if getattr(method, "needs", None) in (None, *engines.CAPABILITIES[engine]):
                 suite.addTest(case)
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

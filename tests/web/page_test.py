@@ -9,7 +9,7 @@ from selenium.webdriver.common.keys import Keys
 
 import arrangements
 import page
-from page import TITLE, chromium_only, edit_name, field_names
+from page import TITLE, edit_name, field_names, needs
 
 GRID_LEFTS = [15, 71, 127, 183, 239, 295]
 GRID_TOPS = [34, 82, 131, 179, 227, 275, 323, 371, 419, 467]
@@ -436,17 +436,15 @@ class MainWindowTest(page.PageCase):
 
     # --- nothing kept ---------------------------------------------------------------
 
-    @chromium_only("the console is read from Chromium's log")
+    @needs("console", "the page's console")
     def test_the_page_loads_without_an_error(self):
         # Its policy refuses nothing of its own: the style sheet within it, its
         # script, its WebAssembly, its worker, pictures and font.
-        self.driver.get_log("browser")  # what earlier cases left
+        self.engine.console_errors()  # what earlier cases left
         self.open_page()
         self.press("About1")
         self.wait_for("document.getElementById('Form3-Image1').complete")
-        errors = [entry["message"] for entry in self.driver.get_log("browser")
-                  if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
+        self.assertEqual(self.engine.console_errors(), [])
 
     def test_nothing_is_kept_and_nothing_goes_elsewhere(self):
         self.type_drawn(["1", "2", "3", "4", "5", "6"])
@@ -688,7 +686,7 @@ class AboutWindowTest(page.PageCase):
         self.assertLess(width - 250, device_pixels, shown)
         self.assertRegex(name, r"^about(@[23]x)?\.png$")
 
-    @chromium_only("colour schemes are emulated through Chromium's DevTools protocol")
+    @needs("devtools", "colour schemes emulated through Chromium's DevTools protocol")
     def test_every_text_is_readable_in_every_colour_scheme(self):
         texts = ["Edit1", "value1", "Label2", "About1", "StatusBar1", "Form3-caption",
                  "Form3-Label1", "Form3-Label2", "Form3-BitBtn1", "Form3-StatusBar1"]
@@ -812,7 +810,7 @@ class PhoneWindowTest(page.PageCase):
         self.assertLessEqual(window[2], width)
         self.assertLessEqual(window[3], height)
 
-    @chromium_only("an on-screen keyboard is stood for by Chromium's emulated screen")
+    @needs("devtools", "an on-screen keyboard stood for by Chromium's emulated screen")
     def test_drawn_fields_stay_in_view_above_the_on_screen_keyboard(self):
         arrangements.check_drawn_fields_stay_above_a_keyboard(self)
 
