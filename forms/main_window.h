@@ -24,6 +24,9 @@ inline constexpr WindowFrame Frame{true, true, false};
 inline constexpr Font WindowFont{"MS Sans Serif", 11, false};
 inline constexpr std::string_view AboutMenuItem = "Про програму ...";
 inline constexpr std::string_view AboutMenuItemName = "About1";
+// The menu bar's height where the front end draws it itself, as the page
+// does; a desktop system draws its own.
+inline constexpr int MenuBarHeight = 20;
 
 // --- the 76 fields of the board ----------------------------------------------
 

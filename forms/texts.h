@@ -9,6 +9,11 @@ namespace forms {
 // program on the taskbar.
 inline constexpr std::string_view ApplicationTitle = "Тиволан для Супер Лото ®";
 
+// What the program is for, in a line: as the desktop menu's entry and the
+// software centres tell it, and a page's description for search engines.
+inline constexpr std::string_view Summary =
+    "Випадкові комбінації та кількість попадань для лотереї 6 з 54";
+
 // The maker's notice in the status bars of both windows.
 std::string_view MakerNotice();
 // The name of the status bar of either window.

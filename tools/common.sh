@@ -55,11 +55,13 @@ WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" googletest wine wine64 fonts-wi
 # The page in the browser: Debian's Emscripten (which brings the Node.js it
 # runs on) and the field font's look-alike that the page carries.
 WEB_BUILD_PACKAGES=(cmake make emscripten fonts-comic-neue)
-# ...and its tests and benchmark: GoogleTest's sources to build for
-# WebAssembly (the core's tests run under Node.js), and headless Chromium
-# driven through Selenium with Debian's Python.
+# ...and its tests, audits and benchmark: GoogleTest's sources to build for
+# WebAssembly (the core's tests run under Node.js); headless Chromium driven
+# through Selenium with Debian's Python; WebKit's MiniBrowser driven by
+# WebKitWebDriver on a virtual screen; Firefox ESR, driven over its WebDriver
+# BiDi by npm's puppeteer-core (see ensure_npm and tools/web-tools).
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" googletest nodejs chromium chromium-driver
-    python3-selenium)
+    python3-selenium webkit2gtk-driver xvfb firefox-esr)
 
 # Clang with its sanitizer and libFuzzer run-times, and readelf: the sanitizer,
 # fuzz and hardening checks of tools/test and tools/fuzz.
@@ -71,6 +73,15 @@ CHECK_PACKAGES=(clang libclang-rt-14-dev binutils)
 # system Python's binding of the client library a screen reader uses.
 ACCESSIBILITY_PACKAGES=(xvfb x11-utils matchbox-window-manager dbus-x11 at-spi2-core
     gir1.2-atspi-2.0 python3-gi)
+
+# npm, for the web's pinned tools (tools/web-tools/install): Debian's package
+# where the Node.js installed has none of its own (a Node.js from elsewhere
+# brings npm with it, and conflicts with Debian's).
+ensure_npm() {
+    if ! command -v npm > /dev/null; then
+        ensure_packages npm
+    fi
+}
 
 # Installs, with apt-get (through sudo when not root), the Debian packages
 # among the arguments that are not installed yet.

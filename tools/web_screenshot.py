@@ -1,7 +1,7 @@
 """Photographs the page in headless Chromium; run by tools/web-screenshot.
 
-    web_screenshot.py SITE-FOLDER OUTPUT.png [--phone] [--generate] [--about]
-                      [--forced-colours] [--zoom FACTOR]
+    web_screenshot.py SITE-FOLDER OUTPUT.png [--phone | --size WIDTHxHEIGHT]
+                      [--generate] [--about] [--error] [--forced-colours] [--zoom FACTOR]
 """
 
 import argparse
@@ -23,19 +23,28 @@ def main():
     parser.add_argument("site")
     parser.add_argument("output")
     parser.add_argument("--phone", action="store_true", help="360 × 800, 3 device pixels each")
+    parser.add_argument("--size", help="a touch screen of WIDTHxHEIGHT CSS pixels: 3 device "
+                        "pixels each where either side is at most 480 (a phone), else 2")
     parser.add_argument("--generate", action="store_true",
                         help="type 1 to 6 into the drawn fields (each with Enter), then Generate")
     parser.add_argument("--about", action="store_true", help="open the About window")
+    parser.add_argument("--error", action="store_true",
+                        help="type 1 to 5 and x into the drawn fields and press Generate: the "
+                        "error box")
     parser.add_argument("--forced-colours", action="store_true",
                         help="as in the browser's forced colours (high contrast)")
     parser.add_argument("--zoom", type=float, default=1, help="the browser's zoom, e.g. 2")
     arguments = parser.parse_args()
 
     screen = dict(browser.PHONE if arguments.phone else browser.DESKTOP)
+    if arguments.size:
+        width, height = (int(side) for side in arguments.size.lower().split("x"))
+        screen = {"name": arguments.size, "width": width, "height": height,
+                  "pixel_ratio": 3 if min(width, height) <= 480 else 2}
     server = site_server.SiteServer(arguments.site).start()
     driver = browser.start(screen)
     try:
-        if arguments.zoom != 1 and not arguments.phone:
+        if arguments.zoom != 1 and "pixel_ratio" not in screen:
             # The browser's zoom: CSS pixels larger by the factor, fewer of them.
             driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": round(screen["width"] / arguments.zoom),
@@ -46,11 +55,12 @@ def main():
                 "features": [{"name": "forced-colors", "value": "active"}]})
         driver.get(server.url)
         wait(driver, CORE_READY)
-        if arguments.generate:
-            for number in "123456":
+        if arguments.generate or arguments.error:
+            for number in "12345x" if arguments.error else "123456":
                 driver.switch_to.active_element.send_keys(number + "\n")
             driver.execute_script("document.getElementById('BitBtn1').click()")
-            wait(driver, "document.getElementById('hit1').value !== '-'")
+            wait(driver, "document.getElementById('ErrorBox').open" if arguments.error
+                 else "document.getElementById('hit1').value !== '-'")
         if arguments.about:
             driver.execute_script("document.getElementById('About1').click()")
             wait(driver, "document.getElementById('Form3-Image1').complete && "

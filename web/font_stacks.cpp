@@ -3,6 +3,7 @@
 #include "web/markup.h"
 
 #include <array>
+#include <cctype>
 #include <initializer_list>
 #include <string_view>
 
@@ -25,19 +26,40 @@ constexpr std::array<LookAlikes, 3> Stacks = {{
     {"Trebuchet MS", {"Open Sans"}},
 }};
 
+constexpr std::string_view Generic = "sans-serif";
+
+// The custom property of a designed font's families: "--font-comic-sans-ms".
+std::string FamiliesProperty(std::string_view designed) {
+    std::string name = "--font-";
+    for (const char c : designed) {
+        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
+
+std::string Families(const LookAlikes& stack) {
+    std::string css = CssString(stack.designed);
+    for (const std::string_view family : stack.families) {
+        css += ", " + CssString(family);
+    }
+    return css + ", " + std::string(Generic);
+}
+
 }  // namespace
 
-std::string CssFont(const forms::Font& font) {
-    std::string css = font.bold ? "bold " : "";
-    css += std::to_string(font.pixels) + "px " + CssString(font.family);
+std::string CssFont(const forms::Font& font, std::string_view size) {
+    return std::string(font.bold ? "bold " : "") + std::string(size) + " var(" +
+           FamiliesProperty(font.family) + ")";
+}
+
+std::string FontFamiliesCss() {
+    std::string generic;
+    std::string designed;
     for (const LookAlikes& stack : Stacks) {
-        if (stack.designed == font.family) {
-            for (const std::string_view family : stack.families) {
-                css += ", " + CssString(family);
-            }
-        }
+        generic += " " + FamiliesProperty(stack.designed) + ": " + std::string(Generic) + ";";
+        designed += " " + FamiliesProperty(stack.designed) + ": " + Families(stack) + ";";
     }
-    return css + ", sans-serif";
+    return ":root {" + generic + " }\n:root." + std::string(FacesClass) + " {" + designed + " }\n";
 }
 
 }  // namespace web

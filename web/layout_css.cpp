@@ -4,7 +4,9 @@
 #include "web/site.h"
 
 #include "forms/about_window.h"
+#include "forms/arrangement.h"
 #include "forms/main_window.h"
+#include "forms/phone_window.h"
 #include "forms/texts.h"
 
 #include <algorithm>
@@ -13,10 +15,18 @@
 
 namespace mw = forms::main_window;
 namespace aw = forms::about_window;
+namespace pw = forms::phone_window;
 
 namespace web {
 
 namespace {
+
+// Every length of the layout is a number of units, and a unit is --u: a CSS
+// pixel in the designed arrangement on a desktop, more or less where the
+// screen calls for another arrangement or scale.
+std::string U(int units) {
+    return units == 0 ? "0" : "calc(" + std::to_string(units) + " * var(--u))";
+}
 
 std::string Px(int pixels) {
     return std::to_string(pixels) + "px";
@@ -37,13 +47,26 @@ std::string Id(std::string_view id) {
 }
 
 std::string At(forms::Point place) {
-    return "left: " + Px(place.left) + "; top: " + Px(place.top) + ";";
+    return "left: " + U(place.left) + "; top: " + U(place.top) + ";";
+}
+
+std::string Sized(forms::Size size) {
+    return "width: " + U(size.width) + "; height: " + U(size.height) + ";";
 }
 
 std::string At(const forms::Rect& place) {
-    return At(forms::Point{place.left, place.top}) + " width: " + Px(place.width) +
-           "; height: " + Px(place.height) + ";";
+    return At(forms::Point{place.left, place.top}) + " " + Sized({place.width, place.height});
 }
+
+std::string Font(const forms::Font& font) {
+    return "font: " + CssFont(font, U(font.pixels)) + ";";
+}
+
+std::string FontSize(int pixels) {
+    return "font-size: " + U(pixels) + ";";
+}
+
+// --- the designed arrangement --------------------------------------------------
 
 // A heading is as wide as its text, but never reaches the next control on its
 // line: where the browser's narrowest font is wider than the designed one, its
@@ -66,54 +89,156 @@ int HeadingRoom(const mw::Heading& heading) {
     return right - heading.place.left;
 }
 
+std::string PictureSize(std::string_view buttonId, forms::Size picture) {
+    return Rule(Id(buttonId) + " img", Sized(picture));
+}
+
 std::string MainWindow() {
-    std::string css = Rule(Id("Form1"), "width: " + Px(mw::Client.width) +
-                                            "; font: " + CssFont(mw::WindowFont) + ";");
-    css += Rule(Id("Form1-client"), "height: " + Px(mw::Client.height - mw::StatusBarHeight) + ";");
-    css += Rule(Id(forms::StatusBarName), "height: " + Px(mw::StatusBarHeight) + ";");
+    std::string css =
+        Rule(Id("Form1"), "width: " + U(mw::Client.width) + "; " + Font(mw::WindowFont));
+    css += Rule(Id("MainMenu1"), "height: " + U(mw::MenuBarHeight) + ";");
+    css += Rule(Id("Form1-client"), "height: " + U(mw::Client.height - mw::StatusBarHeight) + ";");
+    css += Rule(Id(forms::StatusBarName), "height: " + U(mw::StatusBarHeight) + ";");
     // As high as the font's text and the padding together: the padding is
     // split above and below the text, the border's pixel included.
-    css += Rule(Id("Form1") + " .field", "width: " + Px(mw::FieldWidth) +
-                                             "; font: " + CssFont(mw::FieldFont) +
-                                             "; --field-padding: " + Px(mw::FieldPadding) + ";");
+    css +=
+        Rule(Id("Form1") + " .field", "width: " + U(mw::FieldWidth) + "; " + Font(mw::FieldFont) +
+                                          " --field-padding: " + U(mw::FieldPadding) + ";");
     for (const mw::Field field : mw::Fields()) {
         css += Rule(Id(mw::Name(field)), At(mw::Place(field)));
     }
     for (const mw::Heading& heading : mw::Headings) {
-        css += Rule(Id(heading.name), At(heading.place) + " height: " + Px(mw::HeadingHeight) +
-                                          "; max-width: " + Px(HeadingRoom(heading)) + ";");
+        css += Rule(Id(heading.name), At(heading.place) + " height: " + U(mw::HeadingHeight) +
+                                          "; max-width: " + U(HeadingRoom(heading)) + ";");
     }
     for (const mw::PictureButton* button : {&mw::GenerateButton, &mw::OrderButton}) {
         css += Rule(Id(button->name), At(button->place));
+        css += PictureSize(button->name, button->pictureSize);
     }
-    css += Rule(Id(mw::GenerateButton.name), "font: " + CssFont(mw::GenerateButtonFont) + ";");
+    css += Rule(Id(mw::GenerateButton.name), Font(mw::GenerateButtonFont));
     return css;
 }
 
 std::string AboutWindow() {
-    std::string css = Rule(Id("Form3"), "font: " + CssFont(aw::WindowFont) +
-                                            "; color: " + Colour(aw::Green) + ";");
-    css += Rule(Id("Form3-client"), "width: " + Px(aw::Client.width) + "; height: " +
-                                        Px(aw::Client.height - aw::StatusBarHeight) + ";");
-    css += Rule(Id(AboutId(forms::StatusBarName)), "height: " + Px(aw::StatusBarHeight) + ";");
+    std::string css =
+        Rule(Id("Form3"), Font(aw::WindowFont) + " color: " + Colour(aw::Green) + ";");
+    css += Rule(Id("Form3-client"),
+                Sized({aw::Client.width, aw::Client.height - aw::StatusBarHeight}));
+    css += Rule(Id(AboutId(forms::StatusBarName)), "height: " + U(aw::StatusBarHeight) + ";");
     css += Rule(Id(AboutId(aw::PictureName)), At(aw::Picture));
-    css += Rule(Id("Form3") + " .line",
-                "font: " + CssFont(aw::LineFont) + "; color: " + Colour(aw::Navy) + ";");
+    css += Rule(Id("Form3") + " .line", Font(aw::LineFont) + " color: " + Colour(aw::Navy) + ";");
     for (const aw::Line& line : aw::Lines()) {
         css += Rule(Id(AboutId(line.name)), At(line.place));
     }
     const aw::Button& ok = aw::OkButton;
     // Picture and caption centred together, the gap between them.
-    css += Rule(Id(AboutId(ok.name)), At(ok.place) + " font: " + CssFont(ok.font) + "; color: " +
-                                          Colour(aw::Navy) + "; gap: " + Px(ok.pictureGap) + ";");
+    css += Rule(Id(AboutId(ok.name)), At(ok.place) + " " + Font(ok.font) + " color: " +
+                                          Colour(aw::Navy) + "; gap: " + U(ok.pictureGap) + ";");
+    css += PictureSize(AboutId(ok.name), ok.pictureSize);
     return css;
+}
+
+// --- the enlarged and the phone arrangement --------------------------------------
+
+// The unit as a scale rule of forms/arrangement.h gives it, in the screen's
+// small viewport where the browser knows it: the height it has with all of
+// its own bars shown, which an on-screen keyboard does not change.
+std::string UnitRule(std::string_view scale) {
+    std::string rule = Rule(":root", "--u: " + std::string(scale) + ";");
+    std::string small(scale);
+    for (std::size_t at = small.find("vh"); at != std::string::npos; at = small.find("vh", at)) {
+        small.replace(at, 2, "svh");
+        at += 3;
+    }
+    return rule + "@supports (height: 1svh) { " + Rule(":root", "--u: " + small + ";") + "}\n";
+}
+
+// forms::EnlargedScale: the designed window as large as fits with the margin
+// round it, never smaller.
+std::string Enlarged() {
+    const forms::Size window = forms::DesignedWindowSize();
+    const std::string margins = Px(2 * forms::EnlargedMargin);
+    return UnitRule("max(1px, min((100vw - " + margins + ") / " + std::to_string(window.width) +
+                    ", (100vh - " + margins + ") / " + std::to_string(window.height) + "))");
+}
+
+// forms::PhoneScale: as wide as the screen, larger only while it all stays in view.
+std::string PhoneMainWindow() {
+    std::string css = UnitRule("min(100vw / " + std::to_string(pw::Window.width) +
+                               ", max(1px, 100vh / " + std::to_string(pw::Window.height) + "))");
+    // The window is the page, from edge to edge.
+    css += Rule("html", "background: ButtonFace;");
+    css += Rule(Id("Form1"), "width: " + U(pw::Client.width) + "; outline: none;");
+    css += Rule(Id("MainMenu1"), "height: " + U(pw::MenuBarHeight) + ";");
+    css += Rule(Id(mw::AboutMenuItemName),
+                FontSize(pw::MenuFontPixels) + " padding: 0 " + U(pw::MenuItemPadding) + ";");
+    css += Rule(Id("Form1-client"), "height: " + U(pw::Client.height) + ";");
+    css += Rule(Id(forms::StatusBarName),
+                "height: " + U(pw::StatusBarHeight) + "; " + FontSize(pw::StatusBarFontPixels));
+    css += Rule(Id("Form1") + " .field", Sized({pw::FieldSize, pw::FieldSize}) + " " +
+                                             Font(pw::FieldFont) + " padding: 0 " +
+                                             U(pw::FieldInset) + ";");
+    for (const mw::Field field : mw::Fields()) {
+        const forms::Rect place = pw::Place(field);
+        css += Rule(Id(mw::Name(field)), At(forms::Point{place.left, place.top}));
+    }
+    // The words where the place says, the rulers cut at its ends.
+    css += Rule(Id("Form1") + " .heading",
+                Font(pw::HeadingFont) + " display: flex; align-items: center;");
+    for (const pw::HeadingPlace& heading : pw::Headings) {
+        const std::string_view justify = heading.align == pw::Align::Right ? "flex-end" : "center";
+        css += Rule(Id(heading.name), At(heading.place) + " max-width: none; justify-content: " +
+                                          std::string(justify) + ";");
+    }
+    for (const mw::PictureButton* button : {&mw::GenerateButton, &mw::OrderButton}) {
+        css += Rule(Id(button->name), At(pw::Place(*button)));
+    }
+    // The error box's texts and button.
+    css += Rule("#ErrorBox .caption, #ErrorBox .box-message, #ErrorBox-OK",
+                FontSize(pw::DialogFontPixels));
+    css += Rule("#ErrorBox-OK", "min-height: " + U(pw::MessageBoxButtonHeight) + ";");
+    return css;
+}
+
+// Upright only: on its side a phone has the width for the designed About
+// window, scaled to the screen's height.
+std::string PhoneAboutWindow() {
+    namespace about = pw::about;
+    std::string css = Rule(Id("Form3"), "width: " + U(about::Width) + ";");
+    css += Rule(Id("Form3-client"),
+                "width: auto; height: auto; display: flex; flex-direction: column; "
+                "align-items: center; gap: " +
+                    U(about::Gap) + "; padding: " + U(about::Padding) + ";");
+    css += Rule(Id("Form3-client") + " > *", "position: static;");
+    css += Rule(Id("Form3") + " .line", "white-space: normal; text-align: center;");
+    css += Rule(Id(AboutId(aw::PictureName)), Sized(about::Picture));
+    css += Rule(Id(AboutId(aw::OkButton.name)), Sized(about::OkButton));
+    css += Rule(Id("Form3") + " .caption", FontSize(pw::DialogFontPixels));
+    css += Rule(Id(AboutId(forms::StatusBarName)),
+                "height: " + U(pw::StatusBarHeight) + "; " + FontSize(pw::StatusBarFontPixels));
+    return css;
+}
+
+std::string Media(std::string_view query, const std::string& rules) {
+    return "@media " + std::string(query) + " {\n" + rules + "}\n";
+}
+
+// forms::ArrangementFor: narrow, or touched and low.
+std::string PhoneMediaQuery() {
+    const std::string narrow = Px(forms::NarrowScreen);
+    return "(max-width: " + narrow + "), (pointer: coarse) and (max-height: " + narrow + ")";
 }
 
 }  // namespace
 
 std::string LayoutCss() {
-    return "/* The layout, written from forms/ when the site is built. */\n" + MainWindow() +
-           AboutWindow();
+    const std::string wider = Px(forms::NarrowScreen + 1);
+    return "/* The layout, written from forms/ when the site is built. */\n" +
+           Rule(":root", "--u: 1px;") + FontFamiliesCss() + MainWindow() + AboutWindow() +
+           Media("(pointer: coarse) and (min-width: " + wider + ") and (min-height: " + wider + ")",
+                 Enlarged()) +
+           Media(PhoneMediaQuery(), PhoneMainWindow()) +
+           Media("(max-width: " + Px(forms::NarrowScreen) + ")", PhoneAboutWindow());
 }
 
 }  // namespace web

@@ -83,13 +83,6 @@ std::string Description(std::string_view id, std::string_view text) {
 
 // --- the main window ---------------------------------------------------------
 
-// Tab stops in the designed order; every other field takes the focus only
-// from a click or an arrow key.
-std::string TabIndex(std::string_view name) {
-    const auto found = std::find(mw::TabOrder.begin(), mw::TabOrder.end(), name);
-    return found == mw::TabOrder.end() ? "-1" : std::to_string(found - mw::TabOrder.begin() + 1);
-}
-
 std::string FieldMarkup(mw::Field field) {
     static const board::TBoard start;
     const std::string name = mw::Name(field);
@@ -98,19 +91,27 @@ std::string FieldMarkup(mw::Field field) {
                                          {"data-field", std::to_string(mw::FieldIndex(field))},
                                          {"aria-label", mw::AccessibleName(field)},
                                          {"value", mw::Text(start, field)},
-                                         {"tabindex", mw::IsTabStop(field) ? TabIndex(name) : "-1"},
                                          {"autocomplete", "off"},
                                          {"autocapitalize", "off"},
                                          {"spellcheck", "false"}};
+    if (!mw::IsTabStop(field)) {
+        // Taken by a click or an arrow key; Tab passes it by.
+        attributes.push_back({"tabindex", "-1"});
+    }
     if (mw::MaxLength(field) > 0) {
         attributes.push_back({"maxlength", std::to_string(mw::MaxLength(field))});
     }
     if (field.kind == mw::FieldKind::Drawn) {
-        // The numeric keyboard on a phone, its Enter key labelled as moving on.
+        const std::string_view enter = mw::EnterMovesTo.at(static_cast<std::size_t>(field.column));
+        // The numeric keyboard on a phone. Its Enter key says where it goes:
+        // on to the next field, or done with the fields. Android's keyboard
+        // sends no key for "next" but moves on to the next field itself (the
+        // script selects its text then, as after Enter), and the next is the
+        // one Enter goes to; for "done" it sends Enter.
+        const bool toAField = enter.starts_with("value");
         attributes.push_back({"inputmode", "numeric"});
-        attributes.push_back({"enterkeyhint", "next"});
-        attributes.push_back({"data-enter", std::string(mw::EnterMovesTo.at(
-                                                static_cast<std::size_t>(field.column)))});
+        attributes.push_back({"enterkeyhint", toAField ? "next" : "done"});
+        attributes.push_back({"data-enter", std::string(enter)});
     }
     return Line(Tag("input", attributes));
 }
@@ -134,7 +135,6 @@ std::string PictureButtonMarkup(const mw::PictureButton& button) {
                         {{"id", name},
                          {"type", "button"},
                          {"class", "picture-button"},
-                         {"tabindex", TabIndex(name)},
                          {"aria-label", std::string(button.accessibleName)},
                          {"title", std::string(button.accessibleName)},
                          {"aria-describedby", description}},
@@ -142,37 +142,53 @@ std::string PictureButtonMarkup(const mw::PictureButton& button) {
            Description(description, button.accessibleDescription);
 }
 
+// The controls Tab visits, in its order: the drawn fields and the two buttons.
+std::string TabStop(std::string_view name) {
+    for (const mw::PictureButton* button : {&mw::GenerateButton, &mw::OrderButton}) {
+        if (button->name == name) {
+            return PictureButtonMarkup(*button);
+        }
+    }
+    for (int column = 0; column < board::ColumnCount; ++column) {
+        const mw::Field field{mw::FieldKind::Drawn, 0, column};
+        if (mw::Name(field) == name) {
+            return FieldMarkup(field);
+        }
+    }
+    return {};
+}
+
 std::string MainWindow() {
+    // In reading order, which is also Tab's: the headings over the grid, the
+    // grid row by row with its hits (no tab stops), then what lies under it,
+    // the tab stops in their designed order; the menu bar, drawn above, last.
     std::string client;
     for (const mw::Heading& heading : mw::Headings) {
         if (heading.place.top < mw::GridTops.front()) {
             client += HeadingMarkup(heading);
         }
     }
-    // In reading order: row by row with its hits, then what lies under the grid.
     for (int row = 0; row < board::RowCount; ++row) {
         for (int column = 0; column < board::ColumnCount; ++column) {
             client += FieldMarkup({mw::FieldKind::Grid, row, column});
         }
         client += FieldMarkup({mw::FieldKind::Hit, row, 0});
     }
-    client += PictureButtonMarkup(mw::GenerateButton);
     for (const mw::Heading& heading : mw::Headings) {
         if (heading.place.top > mw::GridTops.front()) {
             client += HeadingMarkup(heading);
         }
     }
-    for (int column = 0; column < board::ColumnCount; ++column) {
-        client += FieldMarkup({mw::FieldKind::Drawn, 0, column});
+    for (const std::string_view name : mw::TabOrder) {
+        client += TabStop(name);
     }
-    client += PictureButtonMarkup(mw::OrderButton);
 
-    const std::string menu = Line(Element(
-        "div", {{"id", "MainMenu1"}, {"class", "menu-bar"}, {"role", "menubar"}},
-        Element(
-            "button",
-            {{"id", std::string(mw::AboutMenuItemName)}, {"type", "button"}, {"role", "menuitem"}},
-            HtmlEscaped(mw::AboutMenuItem))));
+    // One item that opens a window, which is a plain button: a menu bar's
+    // role would promise a menu and its arrow keys.
+    const std::string menu = Line(
+        Element("div", {{"id", "MainMenu1"}, {"class", "menu-bar"}},
+                Element("button", {{"id", std::string(mw::AboutMenuItemName)}, {"type", "button"}},
+                        HtmlEscaped(mw::AboutMenuItem))));
     // The field the keyboard starts in, which the script focuses once the
     // window is painted: an autofocus attribute would hold the first paint
     // back by some milliseconds.
@@ -180,8 +196,8 @@ std::string MainWindow() {
         "main",
         {{"id", "Form1"}, {"class", "window"}, {"data-start-focus", std::string(mw::StartFocus)}},
         "\n" + Line(Element("h1", {{"class", "unseen"}}, HtmlEscaped(forms::ApplicationTitle))) +
-            menu +
             Line(Element("div", {{"id", "Form1-client"}, {"class", "client"}}, "\n" + client)) +
+            menu +
             Line(Element("div",
                          {{"id", std::string(forms::StatusBarName)}, {"class", "status-bar"}},
                          HtmlEscaped(forms::MakerNotice()))) +
@@ -255,6 +271,7 @@ std::string PageHtml(std::string_view styleSheet) {
         Line(Tag("meta", {{"http-equiv", "Content-Security-Policy"},
                           {"content", ContentSecurityPolicy(styleSheet)}})) +
         Line(Tag("meta", {{"name", "viewport"}, {"content", ViewportContent()}})) +
+        Line(Tag("meta", {{"name", "description"}, {"content", std::string(forms::Summary)}})) +
         Line(Tag("meta", {{"name", "color-scheme"}, {"content", "only light"}})) +
         Line(Tag("meta", {{"name", "theme-color"}, {"content", std::string(ButtonFace)}})) +
         Line(Element("title", {}, HtmlEscaped(forms::ApplicationTitle))) +

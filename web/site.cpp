@@ -1,7 +1,5 @@
 #include "web/site.h"
 
-#include "forms/main_window.h"
-
 namespace web {
 
 std::string PicturePath(std::string_view paintedName) {
@@ -18,7 +16,7 @@ std::string AboutId(std::string_view name) {
 }
 
 std::string ViewportContent() {
-    return "width=" + std::to_string(forms::main_window::Client.width);
+    return "width=device-width, initial-scale=1, interactive-widget=resizes-visual";
 }
 
 }  // namespace web

@@ -22,8 +22,9 @@ std::string IconPath(int size, bool maskable = false);
 // window's ("BitBtn1", "Label1"), which must differ in one page.
 std::string AboutId(std::string_view name);
 
-// A phone lays the page out as wide as the main window and scales it to its
-// screen: nothing cut off, nothing reflowed.
+// As wide as the screen, at its own scale: the layout chooses the arrangement
+// and scale that suit it. An on-screen keyboard covers the page rather than
+// resize it, so that the scale stays while a field is typed into.
 std::string ViewportContent();
 
 // The light face the windows are drawn on, for what the browser draws itself

@@ -130,14 +130,60 @@ function arrowWalk(event) {
     }
 }
 
+// A drawn field reached from the keyboard has its whole text selected, to be
+// typed over; a click or a tap places the caret. Also when no key was sent:
+// Android's keyboard moves on to the next field by itself on its "next" key,
+// and iOS's by its arrows over the keyboard.
+let pointerOn = null;
+document.addEventListener('pointerdown', (event) => {
+    pointerOn = event.target;
+}, true);
+for (const type of ['click', 'pointercancel', 'keydown']) {
+    document.addEventListener(type, () => {
+        pointerOn = null;
+    }, true);
+}
+
+function drawnFieldEntered(event) {
+    const field = event.currentTarget;
+    // Not when the focus only comes back from a dialog, as a window's does.
+    if (field !== pointerOn && byId('Form1').contains(event.relatedTarget)) {
+        field.select();
+    }
+    keepDrawnFieldsInView();
+}
+
+// While a drawn field is typed into, the six of them and their heading stay
+// in view above the on-screen keyboard, which covers the page's bottom.
+function keepDrawnFieldsInView() {
+    const field = document.activeElement;
+    if (!field?.dataset.enter) {
+        return;
+    }
+    const view = window.visualViewport;
+    const top = byId('Label1').getBoundingClientRect().top;
+    const bottom = field.getBoundingClientRect().bottom;
+    const viewTop = view ? view.offsetTop : 0;
+    const viewBottom = viewTop + (view ? view.height : window.innerHeight);
+    // The field typed into first, where the view is too low for all of it.
+    if (bottom > viewBottom) {
+        window.scrollBy({ top: bottom - viewBottom, behavior: 'instant' });
+    } else if (top < viewTop) {
+        window.scrollBy({ top: top - viewTop, behavior: 'instant' });
+    }
+}
+
 fields.forEach((field, index) => {
     // What the user types is in the board at once.
     field.addEventListener('input', () => board?.setText(index, field.value));
     field.addEventListener('keydown', arrowWalk);
     if (field.dataset.enter) {
         field.addEventListener('keydown', valueKeyPress);
+        field.addEventListener('focus', drawnFieldEntered);
     }
 });
+window.visualViewport?.addEventListener('resize', keepDrawnFieldsInView);
+window.addEventListener('resize', keepDrawnFieldsInView);
 byId('BitBtn1').addEventListener('click', BitBtn1Click);
 byId('BitBtn2').addEventListener('click', BitBtn2Click);
 
@@ -223,9 +269,12 @@ window.addEventListener('resize', () => {
 
 // --- start-up -------------------------------------------------------------------
 
-// The keyboard starts where forms/ says, its "-" selected, as soon as the
-// window shows.
-painted.then(() => moveFocusTo(byId(byId('Form1').dataset.startFocus)));
+// The designed faces once the window shows (see the layout's font families),
+// and the keyboard where forms/ says it starts, its "-" selected.
+painted.then(() => {
+    document.documentElement.classList.add('faces');
+    moveFocusTo(byId(byId('Form1').dataset.startFocus));
+});
 
 // Starts without a network after the first visit.
 if ('serviceWorker' in navigator) {

@@ -31,14 +31,16 @@ std::string WebManifest() {
         Member("name", JsonString(forms::ApplicationTitle)),
         // Under the icon on a phone's home screen: the program's name alone.
         Member("short_name", JsonString(maker::InternalName)),
+        Member("description", JsonString(forms::Summary)),
         Member("lang", "\"uk\""),
         Member("dir", "\"ltr\""),
         // The folder's address, as the service worker keeps the page.
         Member("start_url", "\"./\""),
         Member("scope", "\"./\""),
         Member("display", "\"standalone\""),
-        // The window is laid out for a screen held upright.
-        Member("orientation", "\"portrait\""),
+        // Laid out for a phone upright or on its side, and for a tablet
+        // either way.
+        Member("orientation", "\"any\""),
         Member("background_color", JsonString(ButtonFace)),
         Member("theme_color", JsonString(ButtonFace)),
         Member("icons", "[\n" + Icon(192, false) + ",\n" + Icon(512, false) + ",\n" +

@@ -81,8 +81,8 @@ class AccessibilityTest(page.PageCase):
             description = tree[name]["description"]
             self.assertTrue(description, name)
             self.assertNotIn(spoken, description, name)
-        self.assertEqual(tree["MainMenu1"]["role"], "menubar")
-        self.assertEqual(tree["About1"]["role"], "menuitem")
+        # The menu's one item opens a window: a button, promising no menu.
+        self.assertEqual(tree["About1"]["role"], "button")
         self.assertEqual(tree["About1"]["name"], "Про програму ...")
 
     def test_the_outcome_of_each_command_is_told_politely(self):

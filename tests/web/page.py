@@ -1,21 +1,23 @@
-"""The page as a test drives it: served, opened in Chromium, read and used
-with real keys, clicks and taps."""
+"""The page as a test drives it: served, opened in one of the engines
+(engines.py), read and used with real keys, clicks and taps."""
 
 import os
 import re
 import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 
 import browser  # noqa: E402
+import engines  # noqa: E402
 import site_server  # noqa: E402
 
 TITLE = "Тиволан для Супер Лото ®"
+PHONE_SCREEN = "(max-width: 480px), (pointer: coarse) and (max-height: 480px)"
+# What the screens of browser.SCREENS get.
+ARRANGEMENTS = {"desktop": "designed", "phone": "phone"}
 CORE_READY = browser.CORE_READY
 
 
@@ -41,14 +43,26 @@ def maker_texts():
         return texts
 
 
-def screen_from_arguments():
-    """--screen desktop|phone, taken out of sys.argv before unittest reads it."""
-    screen = "desktop"
-    if "--screen" in sys.argv:
-        at = sys.argv.index("--screen")
-        screen = sys.argv[at + 1]
+def option_from_arguments(name, default):
+    """--NAME VALUE, taken out of sys.argv before unittest reads it."""
+    value = default
+    if name in sys.argv:
+        at = sys.argv.index(name)
+        value = sys.argv[at + 1]
         del sys.argv[at : at + 2]
-    return browser.SCREENS[screen]
+    return value
+
+
+def needs(capability, why):
+    """A case that asks what not every engine tells (`why`): the DevTools
+    protocol (Chromium's alone) or the page's console (not WebKit's). The runs
+    of the engines without it leave the case out, as their set-up says."""
+
+    def mark(case):
+        case.needs = capability
+        return case
+
+    return mark
 
 
 class PageCase(unittest.TestCase):
@@ -56,42 +70,63 @@ class PageCase(unittest.TestCase):
     every case."""
 
     screen = browser.DESKTOP
+    engine_name = "chromium"
+    # The arrangement whose cases these are, or None for cases of every one.
+    arrangement = None
 
     @classmethod
     def setUpClass(cls):
         cls.server = site_server.SiteServer(browser.site_folder()).start()
         try:
-            cls.driver = browser.start(cls.screen)
+            cls.engine = engines.start(cls.engine_name, cls.screen)
         except Exception:
             cls.server.stop()
             raise
+        # Selenium's driver, where the engine has one: Chromium's also speaks
+        # the DevTools protocol.
+        cls.driver = getattr(cls.engine, "driver", None)
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.engine.quit()
         cls.server.stop()
 
     def setUp(self):
         self.open_page()
 
     @property
+    def touch(self):
+        """Pressed with a finger, not the mouse."""
+        return self.engine.touch
+
+    @property
     def phone(self):
-        return bool(self.screen.get("pixel_ratio"))
+        """The screen is a phone's: narrow, or touched and low."""
+        return self.js("return matchMedia(arguments[0]).matches", PHONE_SCREEN)
 
     def open_page(self):
-        self.driver.get(self.server.url)
+        self.engine.open(self.server.url)
         self.wait_for(CORE_READY)
 
     # --- reading ------------------------------------------------------------
 
     def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
+        return self.engine.execute_script(script, *arguments)
 
     def wait_for(self, script, *arguments, message=None):
-        browser.wait(self.driver, script, *arguments, message=message)
+        browser.wait(self.engine, script, *arguments, message=message)
 
-    def element(self, element_id):
-        return self.driver.find_element(By.ID, element_id)
+    def title(self):
+        return self.engine.title()
+
+    def text(self, element_id):
+        """What the element shows, as a reader sees it."""
+        return self.js("return document.getElementById(arguments[0]).innerText", element_id)
+
+    def rect(self, element_id):
+        """[left, top, width, height] of the element in CSS pixels of the page."""
+        return self.js("const b = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [b.left, b.top, b.width, b.height]", element_id)
 
     def texts(self, names):
         return self.js("return arguments[0].map(id => document.getElementById(id).value)", names)
@@ -146,9 +181,7 @@ class PageCase(unittest.TestCase):
 
     def press(self, element_id, x=None, y=None):
         """A click of the mouse, or on a phone a tap of a finger; at x, y from
-        the element's top-left corner, or in its middle. Sent as the input
-        itself through the DevTools protocol, which Selenium's clicks, waiting
-        for navigations that never come, take a tenth of a second longer for."""
+        the element's top-left corner, or in its middle."""
         at_x, at_y = self.js(
             "const b = document.getElementById(arguments[0]).getBoundingClientRect();"
             "const v = visualViewport;"
@@ -156,26 +189,11 @@ class PageCase(unittest.TestCase):
             "return [x - v.offsetLeft, y - v.offsetTop];",
             element_id, x, y,
         )
-        if self.phone:
-            for kind, points in (("touchStart", [{"x": at_x, "y": at_y}]), ("touchEnd", [])):
-                self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                            {"type": kind, "touchPoints": points})
-        else:
-            for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-                self.driver.execute_cdp_cmd(
-                    "Input.dispatchMouseEvent",
-                    {"type": kind, "x": at_x, "y": at_y, "button": "left", "clickCount": 1},
-                )
+        self.engine.press(at_x, at_y)
 
     def keys(self, *keys, held=None):
         """Keys typed where the focus is, with `held` (Shift, Ctrl) held down."""
-        actions = ActionChains(self.driver)
-        if held:
-            actions.key_down(held)
-        actions.send_keys(*keys)
-        if held:
-            actions.key_up(held)
-        actions.perform()
+        self.engine.keys(keys, held)
 
     def focus_as_from_keyboard(self, element_id):
         self.js(
@@ -199,11 +217,22 @@ class PageCase(unittest.TestCase):
 
 
 def main(case_classes):
-    """Runs the cases at the screen the command line names."""
-    screen = screen_from_arguments()
+    """Runs the cases at the screen and in the engine the command line names
+    (--screen desktop|phone, --engine chromium|webkit|firefox): every case
+    but those that need what the engine does not have."""
+    screen = browser.SCREENS[option_from_arguments("--screen", "desktop")]
+    engine = option_from_arguments("--engine", "chromium")
+    if engine not in engines.NAMES:
+        raise SystemExit(f"no engine {engine!r}: {', '.join(engines.NAMES)}")
     suite = unittest.TestSuite()
     for case_class in case_classes:
+        if case_class.arrangement not in (None, ARRANGEMENTS[screen["name"]]):
+            continue
         case_class.screen = screen
-        suite.addTests(unittest.defaultTestLoader.loadTestsFromTestCase(case_class))
+        case_class.engine_name = engine
+        for case in unittest.defaultTestLoader.loadTestsFromTestCase(case_class):
+            method = getattr(case, case._testMethodName)
+            if getattr(method, "needs", None) in (None, *engines.CAPABILITIES[engine]):
+                suite.addTest(case)
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)

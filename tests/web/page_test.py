@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""The page in headless Chromium: the behaviours of the desktop windows, case
-by case, at a desktop's screen or a phone's (--screen desktop|phone)."""
+"""The page in a browser: the behaviours of the desktop windows, case by case,
+at a desktop's screen or a phone's (--screen desktop|phone), in Chromium,
+WebKit or Firefox (--engine); and each arrangement as its screen gets it."""
 
 import time
 
 from selenium.webdriver.common.keys import Keys
 
+import arrangements
 import page
-from page import TITLE, edit_name, field_names
+from page import TITLE, edit_name, field_names, needs
 
 GRID_LEFTS = [15, 71, 127, 183, 239, 295]
 GRID_TOPS = [34, 82, 131, 179, 227, 275, 323, 371, 419, 467]
@@ -23,7 +25,7 @@ class MainWindowTest(page.PageCase):
             first_column = name.startswith("Edit") and int(name[4:]) % 6 == 1
             self.assertEqual(text, " -" if first_column else "-", name)
         self.assertFalse(self.js("return [...document.querySelectorAll('input')].some(f => f.readOnly)"))
-        self.assertEqual(self.driver.title, TITLE)
+        self.assertEqual(self.title(), TITLE)
 
     def test_starts_with_the_caret_in_value1(self):
         self.assertEqual(self.focused(), "value1")
@@ -32,59 +34,6 @@ class MainWindowTest(page.PageCase):
         self.assertEqual(self.drawn_texts()[0], "7")
 
     # --- the window -------------------------------------------------------------
-
-    def test_window_is_drawn_at_its_designed_size(self):
-        rects = self.js(
-            "const r = id => { const b = document.getElementById(id).getBoundingClientRect();"
-            "  return [b.left, b.top, b.width, b.height]; };"
-            "return { form: r('Form1'), menu: r('MainMenu1'), client: r('Form1-client'),"
-            "  status: r('StatusBar1') };"
-        )
-        form, menu, client, status = rects["form"], rects["menu"], rects["client"], rects["status"]
-        self.assertGreater(menu[3], 0)
-        self.assertEqual(form[2:], [520, menu[3] + 621])
-        self.assertEqual(client, [form[0], menu[1] + menu[3], 520, 602])
-        self.assertEqual(status, [form[0], client[1] + 602, 520, 19])
-        notice = self.element("StatusBar1").text
-        self.assertEqual(notice, page.maker_texts()["Notice"])
-
-    def test_places(self):
-        expected = {}
-        for r in range(10):
-            for c in range(6):
-                expected[edit_name(r + 1, c + 1)] = [GRID_LEFTS[c], GRID_TOPS[r], 35]
-            expected[f"hit{r + 1}"] = [382, GRID_TOPS[r] - 2, 35]
-        for c in range(6):
-            expected[f"value{c + 1}"] = [DRAWN_LEFTS[c], 547, 35]
-        expected["BitBtn1"] = [440, 452, 54, 54]
-        expected["BitBtn2"] = [439, 542, 55, 49]
-        places = self.js(
-            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
-            "return Object.fromEntries(arguments[0].map(id => {"
-            "  const b = document.getElementById(id).getBoundingClientRect();"
-            "  return [id, [b.left - client.left, b.top - client.top, b.width, b.height]]; }));",
-            list(expected),
-        )
-        for name, place in expected.items():
-            self.assertEqual(places[name][: len(place)], place, name)
-
-    def test_a_field_is_as_high_as_its_font_and_six(self):
-        # The text's height in the field's own font, measured apart.
-        heights = self.js(
-            "return ['Edit1', 'hit10', 'value6'].map(id => {"
-            "  const field = document.getElementById(id);"
-            "  const probe = document.createElement('span');"
-            "  probe.textContent = '54';"
-            "  probe.style.font = getComputedStyle(field).font;"
-            "  probe.style.lineHeight = 'normal';"
-            "  probe.style.display = 'inline-block';"
-            "  document.body.append(probe);"
-            "  const text = probe.getBoundingClientRect().height;"
-            "  probe.remove();"
-            "  return [field.getBoundingClientRect().height, text]; });"
-        )
-        for field, text in heights:
-            self.assertAlmostEqual(field, text + 6, delta=0.5)
 
     def test_numbers_fit_in_a_field(self):
         for text in ["54", "-1", "10", "48", " -"]:
@@ -97,34 +46,43 @@ class MainWindowTest(page.PageCase):
                     )
                 )
 
-    def test_headings(self):
-        headings = {
-            "Label2": [12, 11, "-" * 40 + " Авто комбінації " + "-" * 39],
-            "Label3": [344, 11, "---- К-ть попадань ----"],
-            "Label1": [11, 523, "-" * 35 + " Випавша комбінація " + "-" * 36],
-        }
-        found = self.js(
-            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
-            "return Object.fromEntries(arguments[0].map(id => {"
-            "  const h = document.getElementById(id); const b = h.getBoundingClientRect();"
-            "  return [id, [b.left - client.left, b.top - client.top, h.textContent, b.height,"
-            "    b.right - client.left, getComputedStyle(h).fontSize]]; }));",
-            list(headings),
-        )
-        for name, (left, top, text) in headings.items():
-            self.assertEqual(found[name][:5], [left, top, text, 13, found[name][4]], name)
-            self.assertEqual(found[name][5], "11px", name)
-        # Each over its own column, clear of the next control.
-        self.assertLess(found["Label2"][4], 344)
-        self.assertLessEqual(found["Label3"][4], 520)
-        self.assertLess(found["Label1"][4], 439)
+    def test_designed_faces_once_shown(self):
+        # The first picture in the browser's sans-serif; the designed faces
+        # from the next on.
+        families = self.js(
+            "return ['Edit1', 'value6', 'Label2', 'Form3-Label1'].map(id =>"
+            "  getComputedStyle(document.getElementById(id)).fontFamily.split(',')[0])")
+        self.assertEqual(families, ['"Comic Sans MS"', '"Comic Sans MS"', '"MS Sans Serif"',
+                                    '"Trebuchet MS"'])
 
-    def test_menu_has_one_item(self):
+    def test_headings_show_their_words_between_rulers(self):
+        headings = {
+            "Label2": "-" * 40 + " Авто комбінації " + "-" * 39,
+            "Label3": "---- К-ть попадань ----",
+            "Label1": "-" * 35 + " Випавша комбінація " + "-" * 36,
+        }
+        for name, text in headings.items():
+            self.assertEqual(self.js("return document.getElementById(arguments[0]).textContent",
+                                     name), text)
+            # The words themselves in view, whatever of the rulers is cut.
+            words = self.js(
+                "const h = document.getElementById(arguments[0]);"
+                "const range = document.createRange();"
+                "const text = [...h.childNodes].find(n => n.nodeType === Node.TEXT_NODE);"
+                "range.selectNodeContents(text);"
+                "const w = range.getBoundingClientRect(), b = h.getBoundingClientRect();"
+                "return w.left >= b.left - 0.5 && w.right <= b.right + 0.5", name)
+            self.assertTrue(words, name)
+
+    def test_menu_is_one_button(self):
         items = self.js(
-            "return [...document.querySelectorAll('#MainMenu1 [role=menuitem]')]"
-            ".map(i => [i.id, i.textContent])"
+            "return [...document.querySelectorAll('#MainMenu1 button')]"
+            ".map(i => [i.id, i.textContent, i.getAttribute('role')])"
         )
-        self.assertEqual(items, [["About1", "Про програму ..."]])
+        self.assertEqual(items, [["About1", "Про програму ...", None]])
+        # No role that promises keys it does not have.
+        self.assertEqual(self.js("return document.querySelectorAll("
+                                 "'[role=menubar], [role=menu], [role=menuitem]').length"), 0)
 
     # --- keyboard ---------------------------------------------------------------
 
@@ -139,6 +97,17 @@ class MainWindowTest(page.PageCase):
                 self.assertEqual(self.focused(), expected)
                 if expected.startswith("value"):
                     self.assertTrue(self.whole_text_selected(expected), expected)
+
+    def test_the_page_is_in_tab_order(self):
+        # No tab index above 0: Tab follows the page, whose controls come in
+        # the designed order, the menu's item after them.
+        order = self.js(
+            "return [...document.querySelectorAll('input, button, [tabindex]')]"
+            ".filter(c => c.tabIndex >= 0 && !c.closest('dialog'))"
+            ".map(c => [c.id, c.getAttribute('tabindex')])")
+        self.assertEqual(order, [[name, None] for name in
+                                 ["value1", "value2", "value3", "value4", "value5", "value6",
+                                  "BitBtn2", "BitBtn1", "About1"]])
 
     def test_grid_and_hits_are_no_tab_stops(self):
         stops = self.js(
@@ -174,6 +143,41 @@ class MainWindowTest(page.PageCase):
                 self.wait_for("arguments[0].every((t, i) => "
                               "document.getElementById('value' + (i + 1)).value === t)", ordered)
                 self.assertEqual(self.focused(), "BitBtn2")
+
+    def test_on_screen_keyboards_enter_key(self):
+        # Labelled as where it goes: on to the next field, or done with them.
+        hints = self.js("return [1, 2, 3, 4, 5, 6].map(n =>"
+                        "  document.getElementById('value' + n).getAttribute('enterkeyhint'))")
+        self.assertEqual(hints, ["next"] * 5 + ["done"])
+        # Android's keyboard sends no key for "next" but focuses the next
+        # text field the page has in Tab's order: the one Enter goes to.
+        following = self.js(
+            "const fields = [...document.querySelectorAll('input')].filter(f => f.tabIndex >= 0);"
+            "return [1, 2, 3, 4, 5].map(n => {"
+            "  const at = fields.indexOf(document.getElementById('value' + n));"
+            "  return fields[at + 1].id; })")
+        self.assertEqual(following, ["value2", "value3", "value4", "value5", "value6"])
+
+    def test_a_drawn_field_entered_without_a_key_has_its_text_selected(self):
+        # As Android's "next" and iOS's arrows over the keyboard move on: the
+        # focus alone, no key.
+        for column in range(1, 6):
+            self.keys(str(column))
+            self.js("document.getElementById(arguments[0]).focus()", f"value{column + 1}")
+            self.assertEqual(self.focused(), f"value{column + 1}")
+            self.assertTrue(self.whole_text_selected(f"value{column + 1}"), column)
+        self.keys("6")
+        self.assertEqual(self.drawn_texts(), ["1", "2", "3", "4", "5", "6"])
+
+    def test_focus_back_from_a_dialog_keeps_the_caret(self):
+        self.type_into("value3", "12")
+        self.js("document.getElementById('value3').setSelectionRange(1, 1)")
+        self.press("About1")
+        self.wait_for("document.getElementById('Form3').open")
+        self.press("Form3-BitBtn1")
+        self.wait_for("!document.getElementById('Form3').open")
+        self.assertEqual(self.focused(), "value3")
+        self.assertEqual(self.selection("value3"), (1, 1, 2))
 
     def test_enter_in_a_field_presses_no_button(self):
         for name in ["Edit5", "hit2", "value6"]:
@@ -256,6 +260,12 @@ class MainWindowTest(page.PageCase):
         self.keys(Keys.ARROW_LEFT)
         self.assertEqual(self.focused(), "Edit2")
 
+    def test_drawn_fields_offer_the_numeric_keyboard(self):
+        modes = self.js(
+            "return [...document.querySelectorAll('input')].map(f => [f.id, f.inputMode])")
+        for name, mode in modes:
+            self.assertEqual(mode, "numeric" if name.startswith("value") else "", name)
+
     def test_two_characters_in_a_drawn_field(self):
         self.keys("123")
         self.assertEqual(self.drawn_texts()[0], "12")
@@ -271,13 +281,13 @@ class MainWindowTest(page.PageCase):
             ("grid field takes any length", "Edit1", True, "1234", " -1234"),
             ("hit field takes any length", "hit1", False, "1234", "1234-"),
         ]
-        if not self.phone:
+        if not self.touch:
             # A finger on a selected text keeps it selected, as phones do.
             cases.append(("value1, which had its - selected", "value1", True, "45", "-4"))
         for title, name, at_right, typed, shown in cases:
             with self.subTest(title):
                 self.open_page()
-                height = self.element(name).size["height"]
+                height = self.rect(name)[3]
                 self.press(name, 32 if at_right else 3, height // 2)
                 self.assertEqual(self.focused(), name)
                 start, end, _ = self.selection(name)
@@ -346,7 +356,7 @@ class MainWindowTest(page.PageCase):
                 self.press(button)
                 self.wait_for("document.getElementById('ErrorBox').open")
                 self.assertEqual(self.error_box(), (True, message))
-                self.assertEqual(self.element("ErrorBox-caption").text, TITLE)
+                self.assertEqual(self.text("ErrorBox-caption"), TITLE)
                 # What was written shows with the message; the rest is shut off.
                 self.assertEqual(self.hit_texts(), [hits] * 10)
                 self.assertEqual(self.grid_texts(), grid)
@@ -426,18 +436,15 @@ class MainWindowTest(page.PageCase):
 
     # --- nothing kept ---------------------------------------------------------------
 
+    @needs("console", "the page's console")
     def test_the_page_loads_without_an_error(self):
         # Its policy refuses nothing of its own: the style sheet within it, its
         # script, its WebAssembly, its worker, pictures and font.
-        self.driver.get_log("browser")  # what earlier cases left
+        self.engine.console_errors()  # what earlier cases left
         self.open_page()
         self.press("About1")
         self.wait_for("document.getElementById('Form3-Image1').complete")
-        errors = [entry["message"] for entry in self.driver.get_log("browser")
-                  if entry["level"] == "SEVERE"]
-        self.assertEqual(errors, [])
-        self.assertEqual(self.js("return getComputedStyle(document.getElementById('Form1')).width"),
-                         "520px")
+        self.assertEqual(self.engine.console_errors(), [])
 
     def test_nothing_is_kept_and_nothing_goes_elsewhere(self):
         self.type_drawn(["1", "2", "3", "4", "5", "6"])
@@ -458,6 +465,121 @@ class MainWindowTest(page.PageCase):
         self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
 
 
+class DesignedWindowTest(page.PageCase):
+    """The designed windows, where a desktop draws them: every place as
+    designed, at its designed size."""
+
+    arrangement = "designed"
+
+    def test_window_is_drawn_at_its_designed_size(self):
+        rects = self.js(
+            "const r = id => { const b = document.getElementById(id).getBoundingClientRect();"
+            "  return [b.left, b.top, b.width, b.height]; };"
+            "return { form: r('Form1'), menu: r('MainMenu1'), client: r('Form1-client'),"
+            "  status: r('StatusBar1') };"
+        )
+        form, menu, client, status = rects["form"], rects["menu"], rects["client"], rects["status"]
+        self.assertEqual(menu[3], 20)
+        self.assertEqual(form[2:], [520, menu[3] + 621])
+        self.assertEqual(client, [form[0], menu[1] + menu[3], 520, 602])
+        self.assertEqual(status, [form[0], client[1] + 602, 520, 19])
+        self.assertEqual(self.text("StatusBar1"), page.maker_texts()["Notice"])
+
+    def test_places(self):
+        expected = {}
+        for r in range(10):
+            for c in range(6):
+                expected[edit_name(r + 1, c + 1)] = [GRID_LEFTS[c], GRID_TOPS[r], 35]
+            expected[f"hit{r + 1}"] = [382, GRID_TOPS[r] - 2, 35]
+        for c in range(6):
+            expected[f"value{c + 1}"] = [DRAWN_LEFTS[c], 547, 35]
+        expected["BitBtn1"] = [440, 452, 54, 54]
+        expected["BitBtn2"] = [439, 542, 55, 49]
+        places = self.js(
+            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const b = document.getElementById(id).getBoundingClientRect();"
+            "  return [id, [b.left - client.left, b.top - client.top, b.width, b.height]]; }));",
+            list(expected),
+        )
+        for name, place in expected.items():
+            self.assertEqual(places[name][: len(place)], place, name)
+
+    def test_a_field_is_as_high_as_its_font_and_six(self):
+        # The text's height in the field's own font, measured apart.
+        heights = self.js(
+            "return ['Edit1', 'hit10', 'value6'].map(id => {"
+            "  const field = document.getElementById(id);"
+            "  const probe = document.createElement('span');"
+            "  probe.textContent = '54';"
+            "  probe.style.font = getComputedStyle(field).font;"
+            "  probe.style.lineHeight = 'normal';"
+            "  probe.style.display = 'inline-block';"
+            "  document.body.append(probe);"
+            "  const text = probe.getBoundingClientRect().height;"
+            "  probe.remove();"
+            "  return [field.getBoundingClientRect().height, text]; });"
+        )
+        for field, text in heights:
+            self.assertAlmostEqual(field, text + 6, delta=0.5)
+
+    def test_headings(self):
+        headings = {
+            "Label2": [12, 11, "-" * 40 + " Авто комбінації " + "-" * 39],
+            "Label3": [344, 11, "---- К-ть попадань ----"],
+            "Label1": [11, 523, "-" * 35 + " Випавша комбінація " + "-" * 36],
+        }
+        found = self.js(
+            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const h = document.getElementById(id); const b = h.getBoundingClientRect();"
+            "  return [id, [b.left - client.left, b.top - client.top, h.textContent, b.height,"
+            "    b.right - client.left, getComputedStyle(h).fontSize]]; }));",
+            list(headings),
+        )
+        for name, (left, top, text) in headings.items():
+            self.assertEqual(found[name][:5], [left, top, text, 13, found[name][4]], name)
+            self.assertEqual(found[name][5], "11px", name)
+        # Each over its own column, clear of the next control.
+        self.assertLess(found["Label2"][4], 344)
+        self.assertLessEqual(found["Label3"][4], 520)
+        self.assertLess(found["Label1"][4], 439)
+
+    def test_about_window_places(self):
+        self.press("About1")
+        self.wait_for("document.getElementById('Form3').open")
+        expected = {
+            "Form3-Image1": [11, 12, 250, 269],
+            "Form3-Label1": [278, 9, None, None],
+            "Form3-Label2": [333, 40, None, None],
+            "Form3-Label3": [277, 87, None, None],
+            "Form3-Label4": [277, 110, None, None],
+            "Form3-Label5": [277, 133, None, None],
+            "Form3-Label6": [277, 158, None, None],
+            "Form3-BitBtn1": [536, 241, 113, 42],
+            "Form3-StatusBar1": [0, 303, 655, 19],
+        }
+        found = self.js(
+            "const client = document.getElementById('Form3-client').getBoundingClientRect();"
+            "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const e = document.getElementById(id); const b = e.getBoundingClientRect();"
+            "  return [id, [(b.left - client.left) / zoom, (b.top - client.top) / zoom,"
+            "    b.width / zoom, b.height / zoom]]; }));",
+            list(expected),
+        )
+        for name, place in expected.items():
+            for index, value in enumerate(place):
+                if value is not None:
+                    self.assertAlmostEqual(found[name][index], value, delta=0.5, msg=name)
+        # Sized to their texts, every line clear of the others and of the picture.
+        lines = [found[f"Form3-Label{n}"] for n in range(1, 7)]
+        for n, (left, top, width, height) in enumerate(lines):
+            self.assertLessEqual(left + width, 655, n + 1)
+            for other in lines[n + 1:]:
+                self.assertTrue(top + height <= other[1] or other[1] + other[3] <= top)
+
+
 class AboutWindowTest(page.PageCase):
     def show_from_menu(self):
         self.press("About1")
@@ -469,15 +591,15 @@ class AboutWindowTest(page.PageCase):
         self.assertEqual(self.focused(), "Form3-BitBtn1")
         # Modeless: nothing of the main window is shut off.
         self.assertFalse(self.js("return document.getElementById('Form3').matches(':modal')"))
-        self.assertEqual(self.element("Form3-caption").text, "Про Програму ...")
+        self.assertEqual(self.text("Form3-caption"), "Про Програму ...")
 
     def test_the_menu_again_keeps_one_window(self):
         self.show_from_menu()
-        place = self.element("Form3").rect
+        place = self.rect("Form3")
         self.focus_as_from_keyboard("value2")
         self.show_from_menu()
         self.assertEqual(self.js("return document.querySelectorAll('dialog#Form3[open]').length"), 1)
-        self.assertEqual(self.element("Form3").rect, place)
+        self.assertEqual(self.rect("Form3"), place)
         self.assertEqual(self.focused(), "Form3-BitBtn1")
 
     def test_ok_hides_it_and_the_menu_shows_it_again(self):
@@ -493,9 +615,10 @@ class AboutWindowTest(page.PageCase):
                 self.wait_for("!document.getElementById('Form3').open")
                 # Back to the main window, where the keyboard was.
                 self.assertEqual(self.focused(), "value4")
-                # ...also when it was moved there while the About window was open.
+                # ...also when it was moved there while the About window was
+                # open (which on a phone covers most of the fields).
                 self.show_from_menu()
-                self.press("value2")
+                self.focus_as_from_keyboard("value2")
                 self.press("Form3-BitBtn1")
                 self.wait_for("!document.getElementById('Form3').open")
                 self.assertEqual(self.focused(), "value2")
@@ -535,39 +658,18 @@ class AboutWindowTest(page.PageCase):
         texts = page.maker_texts()
         self.show_from_menu()
         expected = {
-            "Form3-Image1": [11, 12, 250, 269, None],
-            "Form3-Label1": [278, 9, None, None, "Тиволан + Аналізатор для Супер Лото ® "],
-            "Form3-Label2": [333, 40, None, None, texts["Author"]],
-            "Form3-Label3": [277, 87, None, None, texts["Messenger1"]],
-            "Form3-Label4": [277, 110, None, None, texts["Messenger2"]],
-            "Form3-Label5": [277, 133, None, None, texts["Email"]],
-            "Form3-Label6": [277, 158, None, None, texts["Phone"]],
-            "Form3-BitBtn1": [536, 241, 113, 42, "ОК"],
-            "Form3-StatusBar1": [0, 303, 655, 19, texts["Notice"]],
+            "Form3-Label1": "Тиволан + Аналізатор для Супер Лото ® ",
+            "Form3-Label2": texts["Author"],
+            "Form3-Label3": texts["Messenger1"],
+            "Form3-Label4": texts["Messenger2"],
+            "Form3-Label5": texts["Email"],
+            "Form3-Label6": texts["Phone"],
+            "Form3-BitBtn1": "ОК",
+            "Form3-StatusBar1": texts["Notice"],
         }
-        found = self.js(
-            "const client = document.getElementById('Form3-client').getBoundingClientRect();"
-            "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
-            "return Object.fromEntries(arguments[0].map(id => {"
-            "  const e = document.getElementById(id); const b = e.getBoundingClientRect();"
-            "  return [id, [(b.left - client.left) / zoom, (b.top - client.top) / zoom,"
-            "    b.width / zoom, b.height / zoom, e.textContent]]; }));",
-            list(expected),
-        )
-        for name, place in expected.items():
-            for index, value in enumerate(place):
-                if value is None:
-                    continue
-                if isinstance(value, str):
-                    self.assertEqual(found[name][index], value, name)
-                else:
-                    self.assertAlmostEqual(found[name][index], value, delta=0.5, msg=name)
-        # Sized to their texts, every line clear of the others and of the picture.
-        lines = [found[f"Form3-Label{n}"] for n in range(1, 7)]
-        for n, (left, top, width, height, _) in enumerate(lines):
-            self.assertLessEqual(left + width, 655, n + 1)
-            for other in lines[n + 1:]:
-                self.assertTrue(top + height <= other[1] or other[1] + other[3] <= top)
+        found = self.js("return arguments[0].map(id => document.getElementById(id).textContent)",
+                        list(expected))
+        self.assertEqual(found, list(expected.values()))
 
     def test_the_picture_is_painted_for_the_screen(self):
         self.show_from_menu()
@@ -584,6 +686,7 @@ class AboutWindowTest(page.PageCase):
         self.assertLess(width - 250, device_pixels, shown)
         self.assertRegex(name, r"^about(@[23]x)?\.png$")
 
+    @needs("devtools", "colour schemes emulated through Chromium's DevTools protocol")
     def test_every_text_is_readable_in_every_colour_scheme(self):
         texts = ["Edit1", "value1", "Label2", "About1", "StatusBar1", "Form3-caption",
                  "Form3-Label1", "Form3-Label2", "Form3-BitBtn1", "Form3-StatusBar1"]
@@ -647,64 +750,70 @@ class AboutWindowTest(page.PageCase):
         self.assertLessEqual(bottom, height)
 
 
-class PhoneTest(page.PageCase):
-    """What a phone adds: the whole window on the screen, large enough to
-    touch, the numeric keyboard for the drawn fields."""
+class PhoneWindowTest(page.PageCase):
+    """The phone arrangement, where a phone's screen takes it: the same
+    controls placed for a finger, legible, the whole width of the screen."""
 
-    def test_the_whole_window_is_on_the_screen(self):
-        shown = self.js(
+    arrangement = "phone"
+
+    def test_places(self):
+        unit = self.js("return document.getElementById('Form1').getBoundingClientRect().width")
+        unit /= arrangements.PHONE_WIDTH
+        width, height = self.js("return [innerWidth, innerHeight]")
+        self.assertAlmostEqual(unit, arrangements.phone_scale(width, height), delta=0.01)
+        places = self.js(
+            "const client = document.getElementById('Form1-client').getBoundingClientRect();"
+            "return Object.fromEntries(arguments[0].map(id => {"
+            "  const b = document.getElementById(id).getBoundingClientRect();"
+            "  return [id, [b.left - client.left, b.top - client.top, b.width, b.height]]; }));",
+            list(arrangements.phone_places()))
+        for name, expected in arrangements.phone_places().items():
+            for found, value in zip(places[name], expected):
+                self.assertAlmostEqual(found, value * unit, delta=0.51, msg=name)
+        bars = self.js("return ['MainMenu1', 'Form1-client', 'StatusBar1'].map(id =>"
+                       "  document.getElementById(id).getBoundingClientRect().height)")
+        for found, value in zip(bars, [44, 605, 20]):
+            self.assertAlmostEqual(found, value * unit, delta=0.51)
+
+    def test_the_window_is_centred_and_scrolls_no_sideways(self):
+        left, right, scroll_width, width, bottom, height = self.js(
             "const b = document.getElementById('Form1').getBoundingClientRect();"
-            "return [b.left, b.right, document.documentElement.scrollWidth,"
-            "  visualViewport.width, visualViewport.scale, screen.width]")
-        left, right, scroll_width, visible_width, scale, screen_width = shown
-        self.assertGreaterEqual(left, 0)
-        self.assertLessEqual(right, visible_width + 0.5)
-        self.assertLessEqual(scroll_width, visible_width + 0.5)
-        if self.phone:
-            # Scaled as a whole to the width of the screen held upright.
-            self.assertAlmostEqual(520 * scale, screen_width, delta=1)
+            "return [b.left, b.right, document.documentElement.scrollWidth, innerWidth,"
+            "  b.bottom, innerHeight]")
+        # As wide as the screen, or where its height holds the scale back,
+        # in the middle of it.
+        self.assertAlmostEqual(left, width - right, delta=0.5)
+        self.assertLessEqual(scroll_width, width)
+        # A phone as tall as this one shows all of it at once.
+        self.assertLessEqual(bottom, height + 0.5)
 
-    def test_fields_are_large_enough_to_touch(self):
-        targets = self.touch_targets("input, #Form1 button")
-        # As the web's rule for touch targets has it: 24 CSS pixels of the
-        # screen each way, or else a circle of 24 round the target's centre
-        # that touches no other target and no such circle of another.
-        small = {}
-        for name, left, top, right, bottom in targets:
-            if min(right - left, bottom - top) < 24:
-                small[name] = ((left + right) / 2, (top + bottom) / 2)
-        for name, (x, y) in small.items():
-            for other, left, top, right, bottom in targets:
-                if other == name:
-                    continue
-                nearest_x, nearest_y = min(max(x, left), right), min(max(y, top), bottom)
-                self.assertGreaterEqual(((x - nearest_x) ** 2 + (y - nearest_y) ** 2) ** 0.5, 12,
-                                        f"{name} is crowded by {other}")
-                if other in small:
-                    ox, oy = small[other]
-                    self.assertGreaterEqual(((x - ox) ** 2 + (y - oy) ** 2) ** 0.5, 24, name)
-        # The error box's one button, over everything else.
-        self.type_drawn(["1", "2", "3", "4", "5", "x"])
-        self.press("BitBtn1")
-        self.wait_for("document.getElementById('ErrorBox').open")
-        [(name, left, top, right, bottom)] = self.touch_targets("#ErrorBox button")
-        self.assertGreaterEqual(min(right - left, bottom - top), 24, name)
+    def test_targets_are_a_finger_large_and_texts_legible(self):
+        arrangements.check_a_finger_fits_and_texts_are_legible(self)
 
-    def touch_targets(self, selector):
-        """Each target's edges in CSS pixels of the screen, as the finger meets them."""
-        return self.js(
-            "const scale = visualViewport.scale;"
-            "return [...document.querySelectorAll(arguments[0])].map(e => {"
-            "  const b = e.getBoundingClientRect();"
-            "  return [e.id, b.left * scale, b.top * scale, b.right * scale, b.bottom * scale]; })",
-            selector)
+    def test_about_window_stands_its_controls_one_under_another(self):
+        self.press("About1")
+        self.wait_for("document.getElementById('Form3').open")
+        boxes = self.js(
+            "return ['Form3', 'Form3-Image1', 'Form3-Label1', 'Form3-Label6', 'Form3-BitBtn1']"
+            ".map(id => { const b = document.getElementById(id).getBoundingClientRect();"
+            "  return [b.left, b.top, b.right, b.bottom]; })")
+        window, picture, first, last, ok = boxes
+        self.assertLessEqual(picture[3], first[1])
+        self.assertLessEqual(last[3], ok[1])
+        centre = (window[0] + window[2]) / 2
+        for box in (picture, first, last, ok):
+            self.assertAlmostEqual((box[0] + box[2]) / 2, centre, delta=1)
+            self.assertGreaterEqual(box[0], window[0])
+            self.assertLessEqual(box[2], window[2])
+        width, height = self.js("return [innerWidth, innerHeight]")
+        self.assertGreaterEqual(window[0], 0)
+        self.assertLessEqual(window[2], width)
+        self.assertLessEqual(window[3], height)
 
-    def test_drawn_fields_offer_the_numeric_keyboard(self):
-        modes = self.js(
-            "return [...document.querySelectorAll('input')].map(f => [f.id, f.inputMode])")
-        for name, mode in modes:
-            self.assertEqual(mode, "numeric" if name.startswith("value") else "", name)
+    @needs("devtools", "an on-screen keyboard stood for by Chromium's emulated screen")
+    def test_drawn_fields_stay_in_view_above_the_on_screen_keyboard(self):
+        arrangements.check_drawn_fields_stay_above_a_keyboard(self)
 
 
 if __name__ == "__main__":
-    page.main([MainWindowTest, AboutWindowTest, PhoneTest])
+    page.main([MainWindowTest, AboutWindowTest, DesignedWindowTest, PhoneWindowTest])
