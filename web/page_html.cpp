@@ -209,12 +209,18 @@ std::string MainWindow() {
 // --- the About window --------------------------------------------------------
 
 std::string AboutWindow() {
-    std::string client = Line(Tag("img", {{"id", AboutId(aw::PictureName)},
-                                          {"data-name", std::string(aw::PictureName)},
-                                          {"data-picture", std::string(aw::PictureFile)},
-                                          {"width", std::to_string(aw::Picture.width)},
-                                          {"height", std::to_string(aw::Picture.height)},
-                                          {"alt", std::string(aw::PictureAccessibleName)}}));
+    // Shown by the browser's own choice of painting, so that it needs nothing
+    // of the core; the script chooses again for a window shown smaller.
+    std::string client =
+        Line(Tag("img", {{"id", AboutId(aw::PictureName)},
+                         {"data-name", std::string(aw::PictureName)},
+                         {"data-picture", std::string(aw::PictureFile)},
+                         {"src", PicturePath(forms::PaintedPictureName(aw::PictureFile, 1))},
+                         {"srcset", Srcset(aw::PictureFile)},
+                         {"loading", "lazy"},
+                         {"width", std::to_string(aw::Picture.width)},
+                         {"height", std::to_string(aw::Picture.height)},
+                         {"alt", std::string(aw::PictureAccessibleName)}}));
     for (const aw::Line& line : aw::Lines()) {
         client += Line(Element(
             "p",

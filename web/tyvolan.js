@@ -214,11 +214,18 @@ function fitToScreen() {
 
 // The painting that covers the pixels the picture takes on this screen, as
 // the core chooses; where one is missing (offline, never fetched), the next.
+// Without the core, the browser's choice from the srcset stays.
+let aboutPictureChosen = false;
 async function showAboutPicture() {
-    if (aboutPicture.src) {
+    if (aboutPictureChosen) {
         return;
     }
-    await ready;
+    aboutPictureChosen = true;
+    try {
+        await ready;
+    } catch {
+        return;
+    }
     const scale = (Number(about.style.zoom) || 1) * (window.visualViewport?.scale ?? 1);
     const dpi = Math.round(96 * window.devicePixelRatio * scale);
     const files = core.pictureFilesFor(aboutPicture.dataset.picture, dpi);
@@ -230,6 +237,7 @@ async function showAboutPicture() {
             aboutPicture.removeEventListener('error', tryNext);
         }
     };
+    aboutPicture.removeAttribute('srcset');
     aboutPicture.addEventListener('error', tryNext);
     tryNext();
 }
