@@ -1,5 +1,7 @@
 #include "engine/random_source.h"
 
+#include "engine/system_entropy.h"
+
 #include <cassert>
 
 #if defined(_WIN32)
@@ -39,7 +41,7 @@ inline std::uint32_t Next() {
     return Mix(state);
 }
 
-std::uint32_t ClockReading() {
+std::uint32_t SystemClockReading() {
 #if defined(_WIN32)
     LARGE_INTEGER counter;
     if (QueryPerformanceCounter(&counter)) {
@@ -58,7 +60,20 @@ std::uint32_t ClockReading() {
 #endif
 }
 
+ClockReader clockReader = &SystemClockReading;
+
+// Read on the first reseed rather than at start-up: a program that never
+// draws never asks.
+std::uint32_t EntropyOffset() {
+    static const std::uint32_t offset = SystemEntropy().value_or(0);
+    return offset;
+}
+
 }  // namespace
+
+void SetClockReader(ClockReader reader) {
+    clockReader = reader != nullptr ? reader : &SystemClockReading;
+}
 
 std::uint32_t SeedFromClockReading(std::uint32_t reading, std::uint32_t previousSeed) {
     // A coarse clock reads the same for many reseeds in a row, and the same seed
@@ -71,8 +86,9 @@ std::uint32_t SeedFromClockReading(std::uint32_t reading, std::uint32_t previous
 }
 
 void ReseedFromClock() {
-    lastClockSeed = SeedFromClockReading(ClockReading(), lastClockSeed);
-    state = lastClockSeed;
+    lastClockSeed = SeedFromClockReading(clockReader(), lastClockSeed);
+    // An offset keeps distinct seeds distinct, so rows still never repeat.
+    state = lastClockSeed + EntropyOffset();
 }
 
 void Reseed(std::uint32_t newState) {
