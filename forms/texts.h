@@ -18,6 +18,10 @@ inline constexpr std::string_view Summary =
 std::string_view MakerNotice();
 // The name of the status bar of either window.
 inline constexpr std::string_view StatusBarName = "StatusBar1";
+// The error box's text where the browser cannot start the program's core
+// (its WebAssembly blocked, missing or not allowed).
+inline constexpr std::string_view CoreUnavailable =
+    "Браузер не зміг запустити програму. Оновіть сторінку або відкрийте її в іншому браузері.";
 // The name of the main window's announcement of a command's outcome to screen
 // readers (see forms/announcement.h).
 inline constexpr std::string_view AnnouncementName = "Announcement";

@@ -251,11 +251,13 @@ std::string AboutWindow() {
 
 // --- the error box -----------------------------------------------------------
 
-// Its text is the error's, given when it opens; its caption the program's.
+// Its text is the error's, given when it opens; its caption the program's. The
+// text for a core that cannot start is in the page, which needs no core to say it.
 std::string ErrorBox() {
     return Line(Element(
         "dialog",
         {{"id", "ErrorBox"},
+         {"data-core-unavailable", std::string(forms::CoreUnavailable)},
          {"role", "alertdialog"},
          {"aria-labelledby", "ErrorBox-caption"},
          {"aria-describedby", "ErrorBox-text"}},
@@ -271,7 +273,10 @@ std::string ErrorBox() {
 
 }  // namespace
 
-std::string PageHtml(std::string_view styleSheet) {
+std::string PageHtml(std::string_view givenStyleSheet) {
+    // As the browser reads it, whatever line ends the checkout gave the file:
+    // the digest must be of the same characters.
+    const std::string styleSheet = WithLfNewlines(givenStyleSheet);
     const std::string head =
         Line(Tag("meta", {{"charset", "utf-8"}})) +
         Line(Tag("meta", {{"http-equiv", "Content-Security-Policy"},

@@ -24,6 +24,9 @@ const ready = painted.then(() => import('./core.js')).then(async (loader) => {
     // For whoever measures or waits on the page: every key and click now works.
     performance.mark('tyvolan-core-ready');
 });
+// A core that cannot start (its WebAssembly blocked, missing or not allowed)
+// is said when a command needs it; the rest of the page works without it.
+ready.catch((error) => console.warn('The core did not start:', error));
 
 // A field reached from the keyboard has its whole text selected, to be typed over.
 function moveFocusTo(control) {
@@ -74,10 +77,8 @@ byId('ErrorBox-OK').addEventListener('click', () => errorBox.close());
 async function runCommand(command) {
     try {
         await ready;
-    } catch (error) {
-        // The core could not be loaded: said in the error box, as the
-        // browser words it.
-        showError(String(error.message ?? error));
+    } catch {
+        showError(errorBox.dataset.coreUnavailable);
         return;
     }
     const outcome = board[command]();
@@ -286,9 +287,17 @@ painted.then(() => {
 
 // Starts without a network after the first visit.
 if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch((error) => {
-        console.warn('The page will not start offline:', error);
-    });
+    // The worker's script itself never from the HTTP cache: a new version is
+    // found at the next visit.
+    // A new version is looked for at every visit, and installed beside this
+    // one; it takes over once no page of this version is open, or as the last
+    // one is reloaded.
+    navigator.serviceWorker
+        .register('sw.js', { updateViaCache: 'none' })
+        .then((registration) => registration.update())
+        .catch((error) => {
+            console.warn('The page will not start offline, or not update:', error);
+        });
     // What this page fetched before the worker was there to keep it.
     navigator.serviceWorker.ready.then((registration) => {
         const fetched = performance.getEntriesByType('resource').map((entry) => entry.name);

@@ -73,10 +73,12 @@ class PageCase(unittest.TestCase):
     engine_name = "chromium"
     # The arrangement whose cases these are, or None for cases of every one.
     arrangement = None
+    # How the server answers (site_server.SiteServer's options).
+    server_options = {}
 
     @classmethod
     def setUpClass(cls):
-        cls.server = site_server.SiteServer(browser.site_folder()).start()
+        cls.server = site_server.SiteServer(cls.site_root(), **cls.server_options).start()
         try:
             cls.engine = engines.start(cls.engine_name, cls.screen)
         except Exception:
@@ -85,6 +87,11 @@ class PageCase(unittest.TestCase):
         # Selenium's driver, where the engine has one: Chromium's also speaks
         # the DevTools protocol.
         cls.driver = getattr(cls.engine, "driver", None)
+
+    @classmethod
+    def site_root(cls):
+        """The folder of the site the cases are served."""
+        return browser.site_folder()
 
     @classmethod
     def tearDownClass(cls):
@@ -104,9 +111,34 @@ class PageCase(unittest.TestCase):
         """The screen is a phone's: narrow, or touched and low."""
         return self.js("return matchMedia(arguments[0]).matches", PHONE_SCREEN)
 
+    def tearDown(self):
+        self.assert_no_page_errors()
+
     def open_page(self):
         self.engine.open(self.server.url)
         self.wait_for(CORE_READY)
+        self.listen_for_page_errors()
+
+    def listen_for_page_errors(self):
+        """The page's own record of its errors and unhandled rejections from
+        now on: the one WebKit gives too, whose console cannot be read."""
+        self.js("if (window.tyvolanErrors) return;"
+                "window.tyvolanErrors = [];"
+                "addEventListener('error', (e) => tyvolanErrors.push(String(e.message)));"
+                "addEventListener('unhandledrejection',"
+                "    (e) => tyvolanErrors.push('unhandled rejection: ' + String(e.reason)));")
+
+    def page_errors(self):
+        """The errors and unhandled rejections since the last call: the
+        console's where the engine hands it out, and the page's own record."""
+        errors = self.js("const e = window.tyvolanErrors ?? []; window.tyvolanErrors = [];"
+                         "return e;")
+        if "console" in engines.CAPABILITIES[self.engine.name]:
+            errors = self.engine.console_errors() + errors
+        return errors
+
+    def assert_no_page_errors(self):
+        self.assertEqual(self.page_errors(), [], "the page's console took errors")
 
     # --- reading ------------------------------------------------------------
 
@@ -195,6 +227,17 @@ class PageCase(unittest.TestCase):
         """Keys typed where the focus is, with `held` (Shift, Ctrl) held down."""
         self.engine.keys(keys, held)
 
+    def keys_delivered(self, key, name):
+        """`key` typed where the focus is, and returned from once the page had
+        it released (its key name `name`): whatever its press made the page do
+        is done by then."""
+        self.js("window.tyvolanKeysUp = [];"
+                "document.addEventListener('keyup', (e) => tyvolanKeysUp.push(e.key),"
+                "                          {capture: true});")
+        self.keys(key)
+        self.wait_for("window.tyvolanKeysUp.includes(arguments[0])", name,
+                      message=f"{name} never reached the page")
+
     def focus_as_from_keyboard(self, element_id):
         self.js(
             "const c = document.getElementById(arguments[0]); c.focus();"
@@ -234,5 +277,11 @@ def main(case_classes):
             method = getattr(case, case._testMethodName)
             if getattr(method, "needs", None) in (None, *engines.CAPABILITIES[engine]):
                 suite.addTest(case)
+    if suite.countTestCases() == 0:
+        raise SystemExit("no case to run")
     result = unittest.TextTestRunner(verbosity=2).run(suite)
+    if result.skipped:
+        raise SystemExit(f"{len(result.skipped)} cases skipped, which a run must not")
+    if result.testsRun == 0:
+        raise SystemExit("no case ran")
     sys.exit(0 if result.wasSuccessful() else 1)

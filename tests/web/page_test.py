@@ -3,7 +3,7 @@
 at a desktop's screen or a phone's (--screen desktop|phone), in Chromium,
 WebKit or Firefox (--engine); and each arrangement as its screen gets it."""
 
-import time
+import re
 
 from selenium.webdriver.common.keys import Keys
 
@@ -186,8 +186,7 @@ class MainWindowTest(page.PageCase):
                 self.type_drawn(["9", "8", "7", "6", "5", "4"])
                 self.press(name)
                 before = self.texts(field_names())
-                self.keys(Keys.ENTER)
-                time.sleep(0.1)  # a command that ran would have changed the texts by now
+                self.keys_delivered(Keys.ENTER, "Enter")
                 self.assertEqual(self.texts(field_names()), before)
 
     def test_keys_press_a_focused_button(self):
@@ -627,8 +626,7 @@ class AboutWindowTest(page.PageCase):
 
     def test_escape_leaves_it_open(self):
         self.show_from_menu()
-        self.keys(Keys.ESCAPE)
-        time.sleep(0.1)
+        self.keys_delivered(Keys.ESCAPE, "Escape")
         self.assertTrue(self.js("return document.getElementById('Form3').open"))
         self.assertEqual(self.focused(), "Form3-BitBtn1")
 
@@ -678,13 +676,17 @@ class AboutWindowTest(page.PageCase):
         shown = self.js(
             "const p = document.getElementById('Form3-Image1');"
             "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
-            "return [p.currentSrc.split('/').pop(), p.naturalWidth,"
+            "return [p.currentSrc.split('/').pop(),"
             "  250 * zoom * devicePixelRatio * (visualViewport.scale || 1)]")
-        name, width, device_pixels = shown
+        name, device_pixels = shown
+        painting = re.fullmatch(r"about(?:@([23])x)?\.png", name)
+        self.assertIsNotNone(painting, shown)
+        # The painting's own width: naturalWidth is divided by the density a
+        # srcset gives it, which may still be shown before the core chose.
+        width = 250 * int(painting.group(1) or 1)
         # The smallest painting that covers the pixels it takes, none blown up.
         self.assertGreaterEqual(width, device_pixels - 0.5, shown)
         self.assertLess(width - 250, device_pixels, shown)
-        self.assertRegex(name, r"^about(@[23]x)?\.png$")
 
     @needs("devtools", "colour schemes emulated through Chromium's DevTools protocol")
     def test_every_text_is_readable_in_every_colour_scheme(self):
