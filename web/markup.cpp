@@ -60,4 +60,17 @@ std::string CssString(std::string_view text) {
     return Quoted(text, "\\%x ", true);
 }
 
+std::string WithLfNewlines(std::string_view text) {
+    std::string lf;
+    lf.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lf += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            lf += '\n';
+        }
+    }
+    return lf;
+}
+
 }  // namespace web

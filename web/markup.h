@@ -9,6 +9,10 @@ namespace web {
 // For HTML text and double-quoted attribute values: &, <, > and " as references.
 std::string HtmlEscaped(std::string_view text);
 
+// CR LF and a lone CR as LF, as a browser reads the text of a page: what a
+// digest of the page's text must be taken over, whatever the checkout's line ends.
+std::string WithLfNewlines(std::string_view text);
+
 // A JSON string, quotes included.
 std::string JsonString(std::string_view text);
 

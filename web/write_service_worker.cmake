@@ -1,12 +1,14 @@
 # Writes the service worker of the site in SITE_DIR from TEMPLATE into OUTPUT:
 # the files it keeps (KEEP, relative to SITE_DIR, each also a check that the
 # site has it) and a version that changes with the content of any file of the
-# site, so that a changed site replaces what browsers kept.
-# Run with -P and -D SITE_DIR, TEMPLATE, OUTPUT, KEEP, PAGE_FILE.
+# site (FILES, the worker's own name left out), so that a changed site
+# replaces what browsers kept. Files not named, left by an earlier build, count
+# for nothing.
+# Run with -P and -D SITE_DIR, TEMPLATE, OUTPUT, KEEP, FILES, PAGE_FILE.
 cmake_minimum_required(VERSION 3.22)
 
 get_filename_component(worker "${OUTPUT}" NAME)
-file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE "${SITE_DIR}" "${SITE_DIR}/*")
+set(site_files ${FILES})
 list(REMOVE_ITEM site_files "${worker}")
 list(SORT site_files)
 set(digests "")
@@ -25,5 +27,10 @@ foreach(name IN LISTS KEEP)
     endif()
     string(APPEND TYVOLAN_SITE_FILES "\n    '${name}',")
 endforeach()
+set(TYVOLAN_ALL_FILES "")
+foreach(name IN LISTS site_files)
+    string(APPEND TYVOLAN_ALL_FILES "    '${name}',\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" TYVOLAN_ALL_FILES "${TYVOLAN_ALL_FILES}")
 set(TYVOLAN_PAGE_FILE "${PAGE_FILE}")
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
