@@ -4,11 +4,14 @@ Used by tools/web-serve, by the page's tests and by tools/web-bench. Text and
 WebAssembly go out compressed with gzip to a browser that accepts it, as any
 host of static files does, so that what is transferred is what a player's
 phone would fetch. Every answer may be kept by the browser but is checked
-first (no-cache, with the file's time), which a service worker's update needs.
+first (no-cache, with the file's time); or, as most static hosts answer (the
+static-host mode, max_age), kept unchecked for max_age seconds, with an ETag
+of the file's content and its time, either answering 304 to a check.
 """
 
 import email.utils
 import gzip
+import hashlib
 import http.server
 import os
 import posixpath
@@ -50,6 +53,7 @@ class CountingWriter:
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     root = "."
     quiet = True
+    max_age = None  # seconds an answer is kept unchecked; None: checked every time
     protocol_version = "HTTP/1.1"
 
     def setup(self):
@@ -82,17 +86,15 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.send_error(404)
             return
         modified = int(os.path.getmtime(path))
-        since = self.headers.get("If-Modified-Since")
-        if since:
-            try:
-                if int(email.utils.parsedate_to_datetime(since).timestamp()) >= modified:
-                    self.send_response(304)
-                    self.send_header("Cache-Control", "no-cache")
-                    self.send_header("Content-Length", "0")
-                    self.end_headers()
-                    return
-            except (TypeError, ValueError):
-                pass  # an unreadable date: the file itself, as if not asked
+        tag = self.server.etag(path, modified)
+        caching = "no-cache" if self.max_age is None else f"public, max-age={self.max_age}"
+        if self.unchanged_for_browser(modified, tag):
+            self.send_response(304)
+            self.send_header("Cache-Control", caching)
+            self.send_header("ETag", tag)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         compress = extension in COMPRESSED and "gzip" in self.headers.get("Accept-Encoding", "")
         body = self.server.body(path, modified, compress)
         self.send_response(200)
@@ -103,11 +105,26 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Last-Modified", email.utils.formatdate(modified, usegmt=True))
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("ETag", tag)
+        self.send_header("Cache-Control", caching)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.end_headers()
         if with_body:
             self.wfile.write(body)
+
+    def unchanged_for_browser(self, modified, tag):
+        """The browser's check says it holds the file as it is: by its ETag
+        where it sends one, else by its time."""
+        tags = self.headers.get("If-None-Match")
+        if tags is not None:
+            return tag in [t.strip() for t in tags.split(",")] or tags.strip() == "*"
+        since = self.headers.get("If-Modified-Since")
+        if since:
+            try:
+                return int(email.utils.parsedate_to_datetime(since).timestamp()) >= modified
+            except (TypeError, ValueError):
+                pass  # an unreadable date: the file itself, as if not asked
+        return False
 
 
 class CountingServer(http.server.ThreadingHTTPServer):
@@ -139,6 +156,19 @@ class CountingServer(http.server.ThreadingHTTPServer):
             self.bodies[key] = body
         return body
 
+    def etag(self, path, modified):
+        """A tag of the file's bytes, as it is now: weak, as the same for its
+        compressed answer."""
+        key = (path, modified, "etag")
+        with self.lock:
+            if key in self.bodies:
+                return self.bodies[key]
+        with open(path, "rb") as file:
+            tag = 'W/"' + hashlib.sha256(file.read()).hexdigest()[:32] + '"'
+        with self.lock:
+            self.bodies[key] = tag
+        return tag
+
     def count_sent(self, path, size):
         with self.lock:
             self.sent[path] = self.sent.get(path, 0) + size
@@ -147,8 +177,9 @@ class CountingServer(http.server.ThreadingHTTPServer):
 class SiteServer:
     """The site in `root` on 127.0.0.1:`port` (0: any free port), in a thread."""
 
-    def __init__(self, root, port=0, quiet=True):
-        handler = type("Handler", (SiteHandler,), {"root": os.path.abspath(root), "quiet": quiet})
+    def __init__(self, root, port=0, quiet=True, max_age=None):
+        handler = type("Handler", (SiteHandler,),
+                       {"root": os.path.abspath(root), "quiet": quiet, "max_age": max_age})
         self.httpd = CountingServer(("127.0.0.1", port), handler)
         self.thread = None
 
