@@ -45,8 +45,8 @@ def mark_version(site, version):
          + f"\nglobalThis.tyvolanScriptVersion = '{version}';\n")
     edit("core.js", lambda text: marker.sub("", text)
          + f"\nglobalThis.tyvolanCoreVersion = '{version}';\n")
-    edit("sw.js", lambda text: re.sub(r"(const cacheName = `\$\{cachePrefix\})\w+`",
-                                      lambda m: f"{m.group(1)}{version * 16}`", text))
+    edit("sw.js", lambda text: re.sub(r"(const cacheName = [^\n]*?)[0-9a-f]{16}",
+                                      lambda m: m.group(1) + version * 16, text, count=1))
 
 
 class UpdateTest(page.PageCase):
