@@ -215,18 +215,11 @@ function fitToScreen() {
 
 // The painting that covers the pixels the picture takes on this screen, as
 // the core chooses; where one is missing (offline, never fetched), the next.
-// Without the core, the browser's choice from the srcset stays.
+// Chosen before the window is next drawn, so that the browser's own choice
+// from the srcset, which stays where the core cannot load, is never fetched.
 let aboutPictureChosen = false;
-async function showAboutPicture() {
-    if (aboutPictureChosen) {
-        return;
-    }
+function chooseAboutPicture() {
     aboutPictureChosen = true;
-    try {
-        await ready;
-    } catch {
-        return;
-    }
     const scale = (Number(about.style.zoom) || 1) * (window.visualViewport?.scale ?? 1);
     const dpi = Math.round(96 * window.devicePixelRatio * scale);
     const files = core.pictureFilesFor(aboutPicture.dataset.picture, dpi);
@@ -241,6 +234,17 @@ async function showAboutPicture() {
     aboutPicture.removeAttribute('srcset');
     aboutPicture.addEventListener('error', tryNext);
     tryNext();
+}
+
+function showAboutPicture() {
+    if (aboutPictureChosen) {
+        return;
+    }
+    if (core) {
+        chooseAboutPicture();
+    } else {
+        ready.then(chooseAboutPicture, () => {});
+    }
 }
 
 function About1Click() {
@@ -287,11 +291,9 @@ painted.then(() => {
 
 // Starts without a network after the first visit.
 if ('serviceWorker' in navigator) {
-    // The worker's script itself never from the HTTP cache: a new version is
-    // found at the next visit.
-    // A new version is looked for at every visit, and installed beside this
-    // one; it takes over once no page of this version is open, or as the last
-    // one is reloaded.
+    // A new version is looked for at every visit, its worker's script never
+    // read from the HTTP cache, and installed beside this one; it takes over
+    // once no page of this version is open, or as the last one is reloaded.
     navigator.serviceWorker
         .register('sw.js', { updateViaCache: 'none' })
         .then((registration) => registration.update())

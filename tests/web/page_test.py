@@ -3,8 +3,6 @@
 at a desktop's screen or a phone's (--screen desktop|phone), in Chromium,
 WebKit or Firefox (--engine); and each arrangement as its screen gets it."""
 
-import re
-
 from selenium.webdriver.common.keys import Keys
 
 import arrangements
@@ -673,20 +671,22 @@ class AboutWindowTest(page.PageCase):
         self.show_from_menu()
         self.wait_for("document.getElementById('Form3-Image1').complete && "
                       "document.getElementById('Form3-Image1').naturalWidth > 0")
+        # The painting's own width, read from a copy of it: the picture's
+        # naturalWidth is divided by a srcset's density.
+        self.js("const copy = new Image();"
+                "copy.onload = () => { window.paintingWidth = copy.naturalWidth; };"
+                "copy.src = document.getElementById('Form3-Image1').currentSrc;")
+        self.wait_for("window.paintingWidth > 0")
         shown = self.js(
             "const p = document.getElementById('Form3-Image1');"
             "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
-            "return [p.currentSrc.split('/').pop(),"
+            "return [p.currentSrc.split('/').pop(), window.paintingWidth,"
             "  250 * zoom * devicePixelRatio * (visualViewport.scale || 1)]")
-        name, device_pixels = shown
-        painting = re.fullmatch(r"about(?:@([23])x)?\.png", name)
-        self.assertIsNotNone(painting, shown)
-        # The painting's own width: naturalWidth is divided by the density a
-        # srcset gives it, which may still be shown before the core chose.
-        width = 250 * int(painting.group(1) or 1)
+        name, width, device_pixels = shown
         # The smallest painting that covers the pixels it takes, none blown up.
         self.assertGreaterEqual(width, device_pixels - 0.5, shown)
         self.assertLess(width - 250, device_pixels, shown)
+        self.assertRegex(name, r"^about(@[23]x)?\.png$")
 
     @needs("devtools", "colour schemes emulated through Chromium's DevTools protocol")
     def test_every_text_is_readable_in_every_colour_scheme(self):
