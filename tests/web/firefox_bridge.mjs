@@ -58,9 +58,15 @@ const commands = {
             }
         });
         page.on('pageerror', (error) => consoleErrors.push(String(error)));
-        page.on('requestfailed', (request) =>
-            consoleErrors.push(`${request.url()}: ${request.failure()?.errorText}`),
-        );
+        // A request the page itself gave up (an image whose source changed
+        // while it loaded, a page left) is no failure: Firefox's console
+        // shows none either.
+        page.on('requestfailed', (request) => {
+            const reason = request.failure()?.errorText;
+            if (reason !== 'NS_BINDING_ABORTED') {
+                consoleErrors.push(`${request.url()}: ${reason}`);
+            }
+        });
         page.on('response', (response) => {
             if (response.status() >= 400) {
                 consoleErrors.push(`${response.url()}: ${response.status()}`);
