@@ -14,16 +14,21 @@ class SeedingTest(page.PageCase):
     def test_loads_pressed_at_one_moment_draw_different_grids(self):
         grids = []
         for load in range(LOADS):
-            if load:
-                self.open_page()
-            pressed = self.js(
-                "const at = arguments[0];"
-                "if (performance.now() >= at) return null;"
-                "while (performance.now() < at) {}"
-                "document.getElementById('BitBtn1').click();"
-                "return performance.now();",
-                PRESSED_AT,
-            )
+            # A load that started too slowly for the moment (a busy machine)
+            # is made again: every grid is pressed for at the same moment.
+            for attempt in range(5):
+                if load or attempt:
+                    self.open_page()
+                pressed = self.js(
+                    "const at = arguments[0];"
+                    "if (performance.now() >= at) return null;"
+                    "while (performance.now() < at) {}"
+                    "document.getElementById('BitBtn1').click();"
+                    "return performance.now();",
+                    PRESSED_AT,
+                )
+                if pressed is not None:
+                    break
             self.assertIsNotNone(pressed, f"the page took longer than {PRESSED_AT} ms to start")
             self.wait_for("document.getElementById('Edit1').value !== ' -'")
             grids.append(tuple(self.grid_texts()))
