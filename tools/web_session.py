@@ -39,8 +39,11 @@ TYPED = "0123456789-+$x "
 
 # What the session's own work may leave on the JavaScript heap after a full
 # collection: compiled code and the browser's caches settle within this; the
-# page itself holds nothing that grows with the events.
+# page itself holds nothing that grows with the events. Besides, every script
+# the driver runs in the page leaves a little there (kept for DevTools),
+# measured at the start of each run: the session's reading of the page.
 HEAP_SLACK = 2 * 1024 * 1024
+CALIBRATION_READS = 300
 # The core's memory never needs to grow: the board is 76 short texts.
 WASM_SLACK = 0
 
@@ -84,16 +87,19 @@ class Session:
         self.rng = rng
         self.screen = "desktop"
         self.figures = {}
+        self.scripts = 0  # run in the page by the driver
 
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
     def js(self, script, *arguments):
+        self.scripts += 1
         return self.driver.execute_script(script, *arguments)
 
     def settled(self, script="return null"):
         """The script's value once what the last input started has run
         (a command's outcome follows its click within a task)."""
+        self.scripts += 1
         return self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "setTimeout(() => requestAnimationFrame(() => setTimeout(() =>"
@@ -237,6 +243,15 @@ class Session:
 
     # --- memory ------------------------------------------------------------
 
+    def heap_per_script(self):
+        """What one of the session's scripts leaves on the page's heap, in
+        bytes: the page read as after every event, with no input between."""
+        heap = self.memory()[0]
+        for _ in range(CALIBRATION_READS):
+            self.texts()
+            self.state()
+        return max(0, self.memory()[0] - heap) / (2 * CALIBRATION_READS)
+
     def memory(self):
         """(JavaScript heap, WebAssembly memory) in bytes, after a full collection."""
         self.cdp("HeapProfiler.collectGarbage")
@@ -266,6 +281,8 @@ def main():
         driver.get(server.url)
         browser.wait(driver, browser.CORE_READY)
         session.set_screen(rng.choice(["desktop", "phone"]))
+        per_script = session.heap_per_script()
+        session.scripts = 0
         start = session.memory()
         if start[1] == 0:
             raise Fault("the core's WebAssembly memory was not found")
@@ -286,7 +303,10 @@ def main():
     for what, count in sorted(session.figures.items()):
         print(f"  {count:6d}  {what}")
     print(f"{arguments.events} events in {time.monotonic() - started:.0f} s")
-    grew = end[0] - start[0] > HEAP_SLACK or end[1] - start[1] > WASM_SLACK
+    explained = HEAP_SLACK + session.scripts * per_script
+    print(f"{session.scripts} scripts read the page, leaving {per_script:.0f} bytes each:"
+          f" {explained:.0f} bytes of heap growth explained")
+    grew = end[0] - start[0] > explained or end[1] - start[1] > WASM_SLACK
     print(f"JS heap {start[0]} -> {end[0]} bytes, WebAssembly memory {start[1]} -> {end[1]} bytes"
           + (" GREW" if grew else ""))
     return 1 if grew else 0
