@@ -4,6 +4,7 @@
 // the designed density twice, and whether its colours are high contrast
 // (--high-contrast).
 #include "program_windows.h"
+#include "support/checked_run.h"
 #include "windows_thread.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    checked_run::TakeExpectedSkips(argc, argv);
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.starts_with("--dpi=")) {
@@ -22,5 +24,5 @@ int main(int argc, char** argv) {
         }
     }
     PrepareThreadForWindows();
-    return RUN_ALL_TESTS();
+    return checked_run::RunAllTests();
 }
