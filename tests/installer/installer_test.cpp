@@ -101,9 +101,13 @@ TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
             << "no main window shown; the program: " << Ended(started.Wait(0ms));
         if (window) {
             EXPECT_EQ(WindowText(window), Title());
+            // The way a silent install was seen to start nothing above sees
+            // the program while it runs.
+            EXPECT_TRUE(ProcessRuns(program)) << "the running program is not seen";
             PostMessageW(window, WM_CLOSE, 0, 0);
         }
         EXPECT_EQ(Ended(started.Wait(ProcessTimeout)), "exit code 0");
+        EXPECT_FALSE(ProcessRuns(program)) << "seen after it ended";
     }
 
     EXPECT_EQ(UninstallQuietly(), "");
