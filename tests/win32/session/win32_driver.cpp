@@ -10,6 +10,9 @@
 #include "win32/Unit3.h"
 #include "win32/WideText.h"
 
+#include "forms/main_window.h"
+#include "forms/scaling.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -518,6 +521,45 @@ std::string Win32Driver::ChangeDensity(Window window, int dpi) {
     dpi_[window == Window::Main ? 0 : 1] = dpi;
     if (!fault.empty() || window != Window::Main) {
         return fault;
+    }
+    // Every control where the design puts it at the new density, not only the
+    // window's size: a field left where it was would pass that.
+    const auto placed = [&](std::string_view name, forms::Rect designed,
+                            bool cornerOnly) -> std::string {
+        const HWND control = main_->Control(name);
+        if (control == nullptr) {
+            return "the main window has no " + std::string(name);
+        }
+        RECT place{};
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, main_->Handle(), reinterpret_cast<POINT*>(&place), 2);
+        const forms::Rect want = forms::Scaled(designed, dpi);
+        const bool cornerRight = place.left == want.left && place.top == want.top;
+        const bool sizeRight =
+            place.right - place.left == want.width && place.bottom - place.top == want.height;
+        if (cornerRight && (cornerOnly || sizeRight)) {
+            return {};
+        }
+        return std::string(name) + " is at " + std::to_string(place.left) + "," +
+               std::to_string(place.top) + " (" + std::to_string(place.right - place.left) + "×" +
+               std::to_string(place.bottom - place.top) + ") at " + std::to_string(dpi) +
+               " dpi, not " + std::to_string(want.left) + "," + std::to_string(want.top) + " (" +
+               std::to_string(want.width) + "×" + std::to_string(want.height) + ")";
+    };
+    for (const forms::main_window::Field& field : forms::main_window::Fields()) {
+        const forms::Point corner = forms::main_window::Place(field);
+        if (std::string misplaced =
+                placed(forms::main_window::Name(field), {corner.left, corner.top, 0, 0}, true);
+            !misplaced.empty()) {
+            return misplaced;
+        }
+    }
+    for (const forms::main_window::PictureButton* button :
+         {&forms::main_window::GenerateButton, &forms::main_window::OrderButton}) {
+        if (std::string misplaced = placed(button->name, button->place, false);
+            !misplaced.empty()) {
+            return misplaced;
+        }
     }
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(ToEdit(fields_[0], WM_GETFONT, 0, 0)), sizeof font, &font);
