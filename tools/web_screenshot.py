@@ -65,7 +65,8 @@ def main():
             driver.execute_script("document.getElementById('About1').click()")
             wait(driver, "document.getElementById('Form3-Image1').complete && "
                          "document.getElementById('Form3-Image1').naturalWidth > 0")
-        wait(driver, "[...document.images].every(i => i.complete)")
+        # Every picture shown; one in a closed window is not fetched until it opens.
+        wait(driver, "[...document.images].every(i => i.complete || !i.getClientRects().length)")
         time.sleep(0.3)  # the last frame, and a font that swapped in
         driver.save_screenshot(arguments.output)
         print(arguments.output)

@@ -26,7 +26,8 @@ mw::Field FieldAt(int index) {
 
 // The board, and what a command leaves for the page to show: the 76 texts,
 // then either the error box's text or what a screen reader is told.
-class TPageBoard : private forms::CommandDisplay {
+// Final, as embind deletes it through its own type.
+class TPageBoard final : private forms::CommandDisplay {
 public:
     // What the user typed into the field, at once.
     void SetText(int index, const std::string& text) { mw::Text(board_, FieldAt(index)) = text; }

@@ -214,18 +214,11 @@ function fitToScreen() {
 
 // The painting that covers the pixels the picture takes on this screen, as
 // the core chooses; where one is missing (offline, never fetched), the next.
-// Without the core, the browser's choice from the srcset stays.
+// Chosen before the window is next drawn, so that the browser's own choice
+// from the srcset, which stays where the core cannot load, is never fetched.
 let aboutPictureChosen = false;
-async function showAboutPicture() {
-    if (aboutPictureChosen) {
-        return;
-    }
+function chooseAboutPicture() {
     aboutPictureChosen = true;
-    try {
-        await ready;
-    } catch {
-        return;
-    }
     const scale = (Number(about.style.zoom) || 1) * (window.visualViewport?.scale ?? 1);
     const dpi = Math.round(96 * window.devicePixelRatio * scale);
     const files = core.pictureFilesFor(aboutPicture.dataset.picture, dpi);
@@ -240,6 +233,17 @@ async function showAboutPicture() {
     aboutPicture.removeAttribute('srcset');
     aboutPicture.addEventListener('error', tryNext);
     tryNext();
+}
+
+function showAboutPicture() {
+    if (aboutPictureChosen) {
+        return;
+    }
+    if (core) {
+        chooseAboutPicture();
+    } else {
+        ready.then(chooseAboutPicture, () => {});
+    }
 }
 
 function About1Click() {

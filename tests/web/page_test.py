@@ -675,10 +675,16 @@ class AboutWindowTest(page.PageCase):
         self.show_from_menu()
         self.wait_for("document.getElementById('Form3-Image1').complete && "
                       "document.getElementById('Form3-Image1').naturalWidth > 0")
+        # The painting's own width, read from a copy of it: the picture's
+        # naturalWidth is divided by a srcset's density.
+        self.js("const copy = new Image();"
+                "copy.onload = () => { window.paintingWidth = copy.naturalWidth; };"
+                "copy.src = document.getElementById('Form3-Image1').currentSrc;")
+        self.wait_for("window.paintingWidth > 0")
         shown = self.js(
             "const p = document.getElementById('Form3-Image1');"
             "const zoom = Number(document.getElementById('Form3').style.zoom) || 1;"
-            "return [p.currentSrc.split('/').pop(), p.naturalWidth,"
+            "return [p.currentSrc.split('/').pop(), window.paintingWidth,"
             "  250 * zoom * devicePixelRatio * (visualViewport.scale || 1)]")
         name, width, device_pixels = shown
         # The smallest painting that covers the pixels it takes, none blown up.
