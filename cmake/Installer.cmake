@@ -104,21 +104,16 @@ if(NOT TYVOLAN_MAKENSIS)
         "or configure with -DTYVOLAN_BUILD_INSTALLER=OFF")
 endif()
 
-# The program as shipped: a copy without symbols, made by the target
-# tyvolan_shipped_program. A toolchain without strip (MSVC) keeps its symbols
-# apart from the program anyway. Strip writes the time it runs into the PE
-# header unless SOURCE_DATE_EPOCH gives one: 0, as the linker leaves it (see
-# cmake/Reproducible.cmake).
+# The program as shipped: without symbols, made by the target
+# tyvolan_shipped_program (cmake/ShipProgram.cmake). A toolchain without strip
+# (MSVC) keeps its symbols apart from the program anyway.
 set(TYVOLAN_SHIPPED_PROGRAM "${PROJECT_BINARY_DIR}/installer/tyvolan.exe")
-if(CMAKE_STRIP)
-    set(ship_program "${CMAKE_COMMAND}" -E env SOURCE_DATE_EPOCH=0
-        "${CMAKE_STRIP}" -o "${TYVOLAN_SHIPPED_PROGRAM}" "$<TARGET_FILE:tyvolan>")
-else()
-    set(ship_program "${CMAKE_COMMAND}" -E copy "$<TARGET_FILE:tyvolan>" "${TYVOLAN_SHIPPED_PROGRAM}")
-endif()
+set(ship_program "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:tyvolan>"
+    "-DSHIPPED=${TYVOLAN_SHIPPED_PROGRAM}" "-DSTRIP=${CMAKE_STRIP}"
+    -P "${PROJECT_SOURCE_DIR}/cmake/ShipProgram.cmake")
 add_custom_command(OUTPUT "${TYVOLAN_SHIPPED_PROGRAM}"
     COMMAND ${ship_program}
-    DEPENDS tyvolan
+    DEPENDS tyvolan "${PROJECT_SOURCE_DIR}/cmake/ShipProgram.cmake"
     COMMENT "The program as shipped, for the installer"
     VERBATIM)
 add_custom_target(tyvolan_shipped_program DEPENDS "${TYVOLAN_SHIPPED_PROGRAM}")

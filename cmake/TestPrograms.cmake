@@ -29,18 +29,32 @@ else()
 endif()
 include(GoogleTest)
 
-# tyvolan_add_gtest(TARGET): registers the GoogleTest program TARGET with ctest.
+# tyvolan_add_gtest(TARGET [EXPECTED_SKIPS PATTERN...]): registers the
+# GoogleTest program TARGET, built with tests/support/checked_run.h, with ctest.
+# EXPECTED_SKIPS names the cases ("Suite.Case", '*' and '?' as in a filter) that
+# this run is set up to skip; any other skip fails it, and so does a run where
+# no case ran.
 function(tyvolan_add_gtest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXPECTED_SKIPS")
+    set(expected)
+    if(arg_EXPECTED_SKIPS)
+        list(JOIN arg_EXPECTED_SKIPS ":" patterns)
+        set(expected "--expected_skips=${patterns}")
+    endif()
     if(EMSCRIPTEN)
         # One file that Node.js runs as it is (its fetch cannot load a separate
         # .wasm), growing its memory as a test needs, its exit code that of
         # the tests. ctest starts it with Node.js, the crosscompiling emulator.
         target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
             -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
-        add_test(NAME ${target} COMMAND ${target})
+        add_test(NAME ${target} COMMAND ${target} ${expected})
     elseif(CMAKE_CROSSCOMPILING AND WIN32)
-        add_test(NAME ${target} COMMAND ${target})
+        add_test(NAME ${target} COMMAND ${target} ${expected})
         set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine_prefix)
+    elseif(expected)
+        # Each case is a test of its own here, so a skip shows in ctest's
+        # summary; an expected skip is not told apart from another.
+        message(FATAL_ERROR "${target}: expected skips are for a program run as one test")
     else()
         gtest_discover_tests(${target})
     endif()

@@ -44,8 +44,9 @@ PACKAGE_BUILD_PACKAGES=(dpkg-dev file)
 REPRODUCIBLE_PACKAGES=(python3 7zip)
 
 # The Windows program, cross-built with MinGW-w64 (the posix thread model, which
-# GoogleTest needs) with zlib for its pictures; its installer is made with NSIS.
-WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nsis)
+# GoogleTest needs) with zlib for its pictures; its installer is made with NSIS,
+# and unpacked with 7-Zip to check that it carries the very program beside it.
+WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix libz-mingw-w64-dev nsis 7zip)
 # ...and its tests and benchmarks: GoogleTest's sources to build for it, Wine
 # on a virtual screen, with Wine's own fonts (a recommendation of wine's, which
 # these scripts do not install), and the comparison of two builds.

@@ -27,6 +27,11 @@ build_windows_release() {
     for file in tyvolan.exe "tyvolan-$version-setup.exe"; do
         [ -f "$build/$file" ] || { echo "$build/$file was not made" >&2; return 1; }
     done
+    # The installer must carry the very program published beside it.
+    rm -rf "$build/unpacked"
+    7zz x -y -tNsis -o"$build/unpacked" "$build/tyvolan-$version-setup.exe" tyvolan.exe > /dev/null
+    cmp "$build/tyvolan.exe" "$build/unpacked/tyvolan.exe" ||
+        { echo "the installer does not carry $build/tyvolan.exe" >&2; return 1; }
     write_sums "$build" tyvolan.exe "tyvolan-$version-setup.exe"
 }
 
@@ -43,4 +48,22 @@ build_debian_package() {
     rm -f "$build"/*.deb "$build/SHA256SUMS"
     (cd "$build" && ${PACKAGE_LAUNCHER:-} cpack -G DEB)
     [ -f "$build/SHA256SUMS" ] || { echo "$build/SHA256SUMS was not made" >&2; return 1; }
+}
+
+# build_web_site SOURCE BUILD [CMAKE_ARGUMENT...]: the page in the browser as
+# tools/web builds it, installed into BUILD/site, with SHA256SUMS in BUILD for
+# every file of the site.
+build_web_site() {
+    local source=$1 build=$2
+    shift 2
+    cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        --toolchain "$source/cmake/toolchains/emscripten.cmake" \
+        -DTYVOLAN_BUILD_TESTS=OFF -DTYVOLAN_BUILD_BENCH=OFF "$@"
+    cmake --build "$build" --parallel "$JOBS"
+    rm -rf "$build/site"
+    cmake --install "$build" --prefix "$build/site"
+    local files=()
+    mapfile -d '' -t files < <(cd "$build" && find site -type f -print0 | LC_ALL=C sort -z)
+    [ "${#files[@]}" -gt 0 ] || { echo "$build/site is empty" >&2; return 1; }
+    write_sums "$build" "${files[@]}"
 }

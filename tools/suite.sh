@@ -37,7 +37,8 @@ run_suite() {
     cmake -S "$TYVOLAN_ROOT" -B "$build" "$@"
     cmake --build "$build" --parallel "$JOBS" "${target[@]}"
     local built=$SECONDS
-    ctest --test-dir "$build" --output-on-failure --parallel "$JOBS"
+    # A build that stops registering its tests must not pass for having none.
+    ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$JOBS"
     SUITE_TIMES+=("build/$name: built in $((built - started)) s, tested in $((SECONDS - built)) s")
     echo "=== ${SUITE_TIMES[-1]}"
 }

@@ -1,6 +1,5 @@
 // The rule by which both windows run a command: the board shown as the command
 // left it, then either the error or the announcement, never both.
-#include "forms/announcement.h"
 #include "forms/command.h"
 
 #include "support/named_case.h"
@@ -43,6 +42,8 @@ board::TBoard WithDrawn(const std::array<std::string, 6>& drawn) {
     return board;
 }
 
+// The rows are random, so the expected announcement is spelt out here from the
+// rows that were shown; with the drawn combination blank, no hits are read.
 TEST(RunCommand, GenerateShowsTheBoardThenAnnouncesIt) {
     board::TBoard board;
     RecordingDisplay display(board);
@@ -50,18 +51,45 @@ TEST(RunCommand, GenerateShowsTheBoardThenAnnouncesIt) {
     ASSERT_EQ(display.calls.size(), 2U);
     EXPECT_EQ(display.calls[0], "board");
     EXPECT_NE(display.shown.Cells, board::TBoard{}.Cells) << "shown after the rows were drawn";
-    EXPECT_EQ(display.calls[1], "announce: " + forms::GenerateAnnouncement(board));
+    std::string expected =
+        "announce: Нові комбінації. Попадання не пораховано, випавша комбінація неповна.";
+    for (std::size_t r = 0; r < display.shown.Cells.size(); ++r) {
+        const board::TRowTexts& row = display.shown.Cells[r];
+        expected += " Ряд " + std::to_string(r + 1) + ", числа " + row[0] + ", " + row[1] + ", " +
+                    row[2] + ", " + row[3] + ", " + row[4] + ", " + row[5] + ".";
+    }
+    EXPECT_EQ(display.calls[1], expected);
 }
 
-TEST(RunCommand, OrderShowsTheBoardThenAnnouncesIt) {
-    board::TBoard board = WithDrawn({"42", "7", "19", "3", "54", "11"});
+struct OrderCase {
+    std::string name;
+    std::array<std::string, 6> drawn;
+    std::string firstDrawn;  // what value1 shows afterwards
+    std::string announced;
+};
+
+class OrderCommand : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(OrderCommand, ShowsTheBoardThenAnnouncesIt) {
+    board::TBoard board = WithDrawn(GetParam().drawn);
     RecordingDisplay display(board);
     forms::RunCommand(forms::Command::Order, board, display);
-    ASSERT_EQ(display.calls.size(), 2U);
-    EXPECT_EQ(display.calls[0], "board");
-    EXPECT_EQ(display.shown.Drawn[0], "3");
-    EXPECT_EQ(display.calls[1], "announce: " + forms::OrderAnnouncement(board));
+    EXPECT_EQ(display.calls,
+              (std::vector<std::string>{"board", "announce: " + GetParam().announced}));
+    EXPECT_EQ(display.shown.Drawn[0], GetParam().firstDrawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawn, OrderCommand,
+    testing::Values(OrderCase{"Complete",
+                              {"42", "7", "19", "3", "54", "11"},
+                              "3",
+                              "Випавша комбінація за зростанням 3, 7, 11, 19, 42, 54."},
+                    OrderCase{"Incomplete",
+                              {"42", "7", "-", "3", "54", "11"},
+                              "42",
+                              "Випавша комбінація неповна, її не впорядковано."}),
+    CaseName{});
 
 struct RefusedCase {
     std::string name;

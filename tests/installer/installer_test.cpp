@@ -7,12 +7,14 @@
 // Installing over an installation, and a running program, are in
 // upgrade_test.cpp.
 //
-//   installer_tests SETUP VALUES [OLDER] [GoogleTest options]
+//   installer_tests SETUP VALUES [OLDER] [GoogleTest options] [--expected_skips=...]
 //   SETUP: the installer; VALUES: a folder holding the maker's texts it was
 //   made with, one UTF-8 file each (Company, Copyright, Trademarks); OLDER:
 //   an older version's installer, for the tests of installing over it.
 #include "installation.h"
 #include "windows_system.h"
+
+#include "support/checked_run.h"
 
 #include "win32/WideText.h"
 
@@ -99,9 +101,13 @@ TEST_P(InstallCycle, InstallsStartsAndUninstallsWithoutTrace) {
             << "no main window shown; the program: " << Ended(started.Wait(0ms));
         if (window) {
             EXPECT_EQ(WindowText(window), Title());
+            // The way a silent install was seen to start nothing above sees
+            // the program while it runs.
+            EXPECT_TRUE(ProcessRuns(program)) << "the running program is not seen";
             PostMessageW(window, WM_CLOSE, 0, 0);
         }
         EXPECT_EQ(Ended(started.Wait(ProcessTimeout)), "exit code 0");
+        EXPECT_FALSE(ProcessRuns(program)) << "seen after it ended";
     }
 
     EXPECT_EQ(UninstallQuietly(), "");
@@ -156,11 +162,12 @@ TEST(Installer, SpeaksUkrainianAndCancelledInstallsNothing) {
 
 int wmain(int argc, wchar_t** argv) {
     testing::InitGoogleTest(&argc, argv);
+    checked_run::TakeExpectedSkips(argc, argv);
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: installer_tests SETUP VALUES [OLDER] [GoogleTest options]\n");
         return 2;
     }
     installer_test::Setups() = {argv[1], argv[2], argc == 4 ? argv[3] : L""};
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    return RUN_ALL_TESTS();
+    return checked_run::RunAllTests();
 }

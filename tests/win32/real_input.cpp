@@ -17,7 +17,11 @@ void Send(std::vector<INPUT> events) {
     if (sent != events.size()) {
         throw std::runtime_error("the input was blocked");
     }
-    MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_INPUT, MWMO_INPUTAVAILABLE);
+    // Input that never reaches this thread would pass any check that nothing changed.
+    if (MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_INPUT, MWMO_INPUTAVAILABLE) !=
+        WAIT_OBJECT_0) {
+        throw std::runtime_error("the input did not reach this thread's windows within a second");
+    }
     ProcessPendingMessages();
 }
 
@@ -128,6 +132,14 @@ void DoubleClick(HWND window, POINT point) {
 }
 
 void MoveMouse(HWND window, POINT point) {
+    POINT onScreen = point;
+    ClientToScreen(window, &onScreen);
+    POINT cursor{};
+    if (GetCursorPos(&cursor) && cursor.x == onScreen.x && cursor.y == onScreen.y) {
+        // Already there: a move that changes nothing delivers nothing to wait for.
+        ProcessPendingMessages();
+        return;
+    }
     SendMouse(window, point, {0});
 }
 

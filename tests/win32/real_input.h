@@ -1,6 +1,7 @@
 // Drives the windows as a user does: keys and clicks through SendInput, then
 // the program's own message loop until the input has been handled. Input that
-// cannot be delivered throws std::runtime_error.
+// cannot be delivered, or does not reach this thread within a second, throws
+// std::runtime_error.
 #pragma once
 
 #include <windows.h>
