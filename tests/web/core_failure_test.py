@@ -4,34 +4,18 @@ a command says so in the error box in plain Ukrainian, the About window shows
 its picture, and nothing fails unhandled."""
 
 import os
-import shutil
-import tempfile
 
-import browser
 import page
-import site_server
 
 # What the browser may say of the missing file and of the core that could not
 # start; anything else is a fault.
 EXPECTED = ("core.wasm", "wasm", "Aborted", "WebAssembly", "404", "sw.js")
 
 
-class CoreFailureTest(page.PageCase):
+class CoreFailureTest(page.SiteCopyCase):
     @classmethod
-    def setUpClass(cls):
-        cls.site = tempfile.mkdtemp(prefix="tyvolan-site-")
-        shutil.copytree(browser.site_folder(), cls.site, dirs_exist_ok=True)
-        os.remove(os.path.join(cls.site, "core.wasm"))
-        super().setUpClass()
-
-    @classmethod
-    def site_root(cls):
-        return cls.site
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.site)
+    def change_site(cls, site):
+        os.remove(os.path.join(site, "core.wasm"))
 
     def open_page(self):
         self.engine.open(self.server.url)

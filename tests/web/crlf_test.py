@@ -4,43 +4,23 @@ Windows has it: the browser reads the sheet with LF line ends, and the page's
 Content-Security-Policy must allow what it reads."""
 
 import os
-import shutil
 import subprocess
-import tempfile
 
-import browser
 import page
 
 
-class CrlfStyleSheetTest(page.PageCase):
+class CrlfStyleSheetTest(page.SiteCopyCase):
     @classmethod
-    def setUpClass(cls):
-        cls.site = tempfile.mkdtemp(prefix="tyvolan-site-")
-        try:
-            shutil.copytree(browser.site_folder(), cls.site, dirs_exist_ok=True)
-            with open(os.environ["TYVOLAN_STYLE_SHEET"], "rb") as sheet:
-                lf = sheet.read()
-            if b"\r" in lf:
-                raise SystemExit("the style sheet already has CR in it: the checkout is not LF")
-            crlf_sheet = os.path.join(cls.site, "crlf.css")
-            with open(crlf_sheet, "wb") as sheet:
-                sheet.write(lf.replace(b"\n", b"\r\n"))
-            subprocess.run(["node", os.environ["TYVOLAN_EXPORT_PAGE"], crlf_sheet, cls.site],
-                           check=True)
-            os.remove(crlf_sheet)
-            super().setUpClass()
-        except BaseException:
-            shutil.rmtree(cls.site)
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.site)
-
-    @classmethod
-    def site_root(cls):
-        return cls.site
+    def change_site(cls, site):
+        with open(os.environ["TYVOLAN_STYLE_SHEET"], "rb") as sheet:
+            lf = sheet.read()
+        if b"\r" in lf:
+            raise SystemExit("the style sheet already has CR in it: the checkout is not LF")
+        crlf_sheet = os.path.join(site, "crlf.css")
+        with open(crlf_sheet, "wb") as sheet:
+            sheet.write(lf.replace(b"\n", b"\r\n"))
+        subprocess.run(["node", os.environ["TYVOLAN_EXPORT_PAGE"], crlf_sheet, site], check=True)
+        os.remove(crlf_sheet)
 
     def test_the_style_sheet_is_allowed(self):
         with open(os.path.join(self.site, "index.html"), "rb") as built:

@@ -3,7 +3,9 @@
 
 import os
 import re
+import shutil
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -257,6 +259,34 @@ class PageCase(unittest.TestCase):
     def close_error_box(self):
         self.press("ErrorBox-OK")
         self.wait_for("!document.getElementById('ErrorBox').open")
+
+
+class SiteCopyCase(PageCase):
+    """Cases served a copy of the site, which `change_site` changes first."""
+
+    @classmethod
+    def change_site(cls, site):
+        pass
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = tempfile.mkdtemp(prefix="tyvolan-site-")
+        try:
+            shutil.copytree(browser.site_folder(), cls.site, dirs_exist_ok=True)
+            cls.change_site(cls.site)
+            super().setUpClass()
+        except BaseException:
+            shutil.rmtree(cls.site)
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.site)
+
+    @classmethod
+    def site_root(cls):
+        return cls.site
 
 
 def main(case_classes):

@@ -8,11 +8,8 @@ survives it all."""
 
 import os
 import re
-import shutil
-import tempfile
 import time
 
-import browser
 import page
 
 # Another app of the same origin, and what it keeps.
@@ -49,28 +46,12 @@ def mark_version(site, version):
                                       lambda m: m.group(1) + version * 16, text, count=1))
 
 
-class UpdateTest(page.PageCase):
+class UpdateTest(page.SiteCopyCase):
     server_options = {"max_age": 3600}
 
     @classmethod
-    def setUpClass(cls):
-        cls.site = tempfile.mkdtemp(prefix="tyvolan-site-")
-        try:
-            shutil.copytree(browser.site_folder(), cls.site, dirs_exist_ok=True)
-            mark_version(cls.site, "a")
-            super().setUpClass()
-        except BaseException:
-            shutil.rmtree(cls.site)
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.site)
-
-    @classmethod
-    def site_root(cls):
-        return cls.site
+    def change_site(cls, site):
+        mark_version(site, "a")
 
     def versions(self):
         """(page, script, core): the version of each that the page runs."""
