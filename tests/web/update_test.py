@@ -19,7 +19,9 @@ OTHER_CACHE = "another app"
 OTHER_FILE = "/another-app/data.txt"
 
 
-class UpdateTest(page.PageCase):
+class VersionedSiteCase(page.PageCase):
+    """The site in a folder of its own, made version A, served as static hosts serve."""
+
     server_options = {"max_age": 3600}
 
     @classmethod
@@ -75,6 +77,19 @@ class UpdateTest(page.PageCase):
         self.wait_for("document.getElementById('Edit1').value !== ' -'")
         self.assertEqual(len(self.row(10)), 6)
 
+    def wait_for_waiting_version(self):
+        """Until this visit's look for a new version has found it, installed."""
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.getRegistration().then(async (r) => {"
+            "  const deadline = performance.now() + 5000;"
+            "  while (!r.waiting && performance.now() < deadline)"
+            "    await new Promise((wake) => setTimeout(wake, 20));"
+            "  done();"
+            "});")
+
+
+class UpdateTest(VersionedSiteCase):
     def test_a_new_version_replaces_the_old_whole(self):
         self.wait_for("navigator.serviceWorker.controller !== null")
         self.driver.execute_async_script(
@@ -90,16 +105,8 @@ class UpdateTest(page.PageCase):
         for _ in range(10):
             self.reload()
             seen.append(self.versions())
-            # Until this visit's look for a new version has found it.
             if seen[-1] != ("b", "b", "b"):
-                self.driver.execute_async_script(
-                    "const done = arguments[arguments.length - 1];"
-                    "navigator.serviceWorker.getRegistration().then(async (r) => {"
-                    "  const deadline = performance.now() + 5000;"
-                    "  while (!r.waiting && performance.now() < deadline)"
-                    "    await new Promise((wake) => setTimeout(wake, 20));"
-                    "  done();"
-                    "});")
+                self.wait_for_waiting_version()
             if seen[-1] == ("b", "b", "b"):
                 break
         print("versions after each reload (page, script, core):", seen)
@@ -122,5 +129,52 @@ class UpdateTest(page.PageCase):
             ".then(r => r.text()).then(done)", OTHER_CACHE, OTHER_FILE), "kept")
 
 
+class TwoTabsTest(VersionedSiteCase):
+    """A page of version A left open while another tab loads the site rebuilt
+    as B: the open page goes on in A, its files still A's; each tab shows one
+    version whole; once the old page is gone, a reload shows B."""
+
+    def kept_core_version(self):
+        """The version of the core that the page's worker answers it with now."""
+        return self.js("return fetch('core.js').then(r => r.text())"
+                       ".then(t => t.match(/tyvolanCoreVersion = '(\\w+)'/)?.[1])")
+
+    def test_an_open_page_keeps_its_version(self):
+        self.wait_for("navigator.serviceWorker.controller !== null")
+        self.reload()
+        self.assertEqual(self.versions(), ("a", "a", "a"))
+        old_tab = self.driver.current_window_handle
+
+        mark_version(self.site, "b")
+        # B found and waiting before the other tab opens, as after a while it is.
+        self.js("return navigator.serviceWorker.getRegistration().then(r => r.update())")
+        self.wait_for_waiting_version()
+        self.driver.switch_to.new_window("tab")
+        seen = []
+        for _ in range(3):
+            self.reload()
+            seen.append(self.versions())
+            self.wait_for_waiting_version()
+        print("versions in the new tab (page, script, core):", seen)
+        for versions in seen:
+            self.assertIn(versions, [("a", "a", "a"), ("b", "b", "b")])
+        self.generate()
+
+        self.driver.switch_to.window(self.driver.window_handles[-1])
+        self.driver.close()
+        self.driver.switch_to.window(old_tab)
+        self.assertEqual(self.versions(), ("a", "a", "a"))
+        self.assertEqual(self.kept_core_version(), "a")
+        self.generate()
+
+        for _ in range(3):
+            self.reload()
+            if self.versions() == ("b", "b", "b"):
+                break
+            self.wait_for_waiting_version()
+        self.assertEqual(self.versions(), ("b", "b", "b"))
+        self.generate()
+
+
 if __name__ == "__main__":
-    page.main([UpdateTest])
+    page.main([UpdateTest, TwoTabsTest])
