@@ -22,6 +22,13 @@ inline constexpr std::string_view StatusBarName = "StatusBar1";
 // (its WebAssembly blocked, missing or not allowed).
 inline constexpr std::string_view CoreUnavailable =
     "Браузер не зміг запустити програму. Оновіть сторінку або відкрийте її в іншому браузері.";
+// The status bar's text where a page in a browser could not be kept for use
+// without a network (its first version), or where a new version of it could
+// not be kept whole and the one the player has goes on. Neither stops anything.
+inline constexpr std::string_view OfflineUnavailable =
+    "Сторінку не вдалося зберегти для роботи без мережі.";
+inline constexpr std::string_view UpdateUnavailable =
+    "Нову версію сторінки не вдалося завантажити.";
 // The name of the main window's announcement of a command's outcome to screen
 // readers (see forms/announcement.h).
 inline constexpr std::string_view AnnouncementName = "Announcement";

@@ -14,6 +14,7 @@ memory at the start and at the end, and the run fails if either grew beyond
 what the session's own work explains."""
 
 import argparse
+import json
 import os
 import random
 import subprocess
@@ -39,9 +40,10 @@ TYPED = "0123456789-+$x "
 
 # What the session's own work may leave on the JavaScript heap after a full
 # collection: compiled code and the browser's caches settle within this; the
-# page itself holds nothing that grows with the events. Besides, every script
-# the driver runs in the page leaves a little there (kept for DevTools),
-# measured at the start of each run: the session's reading of the page.
+# page itself holds nothing that grows with the events (the browser's own
+# undo history of the fields and its layout-shift entries are bounded).
+# Besides, whatever a script the session runs in the page leaves there is
+# measured at the start of each run, reading the page as after every event.
 HEAP_SLACK = 2 * 1024 * 1024
 CALIBRATION_READS = 300
 # The core's memory never needs to grow: the board is 76 short texts.
@@ -93,17 +95,29 @@ class Session:
         return self.driver.execute_cdp_cmd(command, parameters)
 
     def js(self, script, *arguments):
-        self.scripts += 1
-        return self.driver.execute_script(script, *arguments)
+        """The script's value, its arguments as `arguments`. Evaluated by
+        value through the protocol itself: the WebDriver's own scripts leave
+        each result's text on the page's heap for good, which a session of
+        thousands of events would measure as the page's."""
+        return self.evaluate(
+            "(function () {" + script + "}).apply(null, " + json.dumps(arguments) + ")")
 
     def settled(self, script="return null"):
         """The script's value once what the last input started has run
         (a command's outcome follows its click within a task)."""
+        return self.evaluate(
+            "new Promise((done) => setTimeout(() => requestAnimationFrame(() => setTimeout(() =>"
+            "  done((() => {" + script + "})())))))")
+
+    def evaluate(self, expression):
         self.scripts += 1
-        return self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "setTimeout(() => requestAnimationFrame(() => setTimeout(() =>"
-            "  done((() => {" + script + "})()))));")
+        reply = self.cdp("Runtime.evaluate", expression=expression, returnByValue=True,
+                         awaitPromise=True)
+        if "exceptionDetails" in reply:
+            details = reply["exceptionDetails"]
+            raise Fault("the session's script failed: "
+                        + details.get("exception", {}).get("description", details.get("text", "")))
+        return reply["result"].get("value")
 
     # --- the screen --------------------------------------------------------
 

@@ -198,8 +198,12 @@ std::string MainWindow() {
         "\n" + Line(Element("h1", {{"class", "unseen"}}, HtmlEscaped(forms::ApplicationTitle))) +
             Line(Element("div", {{"id", "Form1-client"}, {"class", "client"}}, "\n" + client)) +
             menu +
+            // The worker's failures are said here, in the page itself.
             Line(Element("div",
-                         {{"id", std::string(forms::StatusBarName)}, {"class", "status-bar"}},
+                         {{"id", std::string(forms::StatusBarName)},
+                          {"class", "status-bar"},
+                          {"data-offline-unavailable", std::string(forms::OfflineUnavailable)},
+                          {"data-update-unavailable", std::string(forms::UpdateUnavailable)}},
                          HtmlEscaped(forms::MakerNotice()))) +
             // Told to screen readers after each command; shows nothing.
             Line(Element("div", {{"id", "Announcement"}, {"class", "unseen"}, {"role", "status"}},

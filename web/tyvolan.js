@@ -291,17 +291,57 @@ painted.then(() => {
 
 // Starts without a network after the first visit.
 if ('serviceWorker' in navigator) {
+    const workers = navigator.serviceWorker;
+    // A version of the page that could not be kept whole (a file missing, the
+    // worker's script failing) is said in the status bar, where it stops
+    // nothing: the page goes on as it is while the network is there.
+    const workerFailed = () => {
+        const statusBar = byId('Form1').querySelector('.status-bar');
+        const text = workers.controller
+            ? statusBar.dataset.updateUnavailable
+            : statusBar.dataset.offlineUnavailable;
+        if (statusBar.textContent !== text) {
+            statusBar.textContent = text;
+            statusBar.title = text;
+            announce(text);
+        }
+    };
+    // A worker whose version is thrown away before it was ever installed.
+    const watched = new WeakSet();
+    const watch = (worker) => {
+        if (!worker || watched.has(worker)) {
+            return;
+        }
+        watched.add(worker);
+        let installed = false;
+        worker.addEventListener('statechange', () => {
+            if (worker.state === 'installed' || worker.state === 'activating') {
+                installed = true;
+            } else if (worker.state === 'redundant' && !installed) {
+                workerFailed();
+            }
+        });
+    };
     // A new version is looked for at every visit, its worker's script never
     // read from the HTTP cache, and installed beside this one; it takes over
     // once no page of this version is open, or as the last one is reloaded.
-    navigator.serviceWorker
+    workers
         .register('sw.js', { updateViaCache: 'none' })
-        .then((registration) => registration.update())
+        .then((registration) => {
+            watch(registration.installing);
+            registration.addEventListener('updatefound', () => watch(registration.installing));
+            return registration.update();
+        })
         .catch((error) => {
             console.warn('The page will not start offline, or not update:', error);
+            // A page already kept goes on as it is where the look for a new
+            // version cannot reach the site, as it cannot without a network.
+            if (!workers.controller) {
+                workerFailed();
+            }
         });
     // What this page fetched before the worker was there to keep it.
-    navigator.serviceWorker.ready.then((registration) => {
+    workers.ready.then((registration) => {
         const fetched = performance.getEntriesByType('resource').map((entry) => entry.name);
         registration.active?.postMessage({ keep: fetched });
     });

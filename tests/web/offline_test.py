@@ -29,6 +29,10 @@ class OfflineTest(page.PageCase):
 
         self.open_page()  # from what was kept
         self.assert_start_shown()
+        # A look for a new version that cannot reach the site is no failure to tell.
+        self.js("return navigator.serviceWorker.getRegistration().then(r => r.update())"
+                ".catch(() => {})")
+        self.assertEqual(self.text("StatusBar1"), page.maker_texts()["Notice"])
         self.type_drawn(["1", "2", "3", "4", "5", "6"])
         self.press("BitBtn1")
         self.wait_for("document.getElementById('hit1').value !== '-'")

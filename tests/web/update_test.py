@@ -6,47 +6,19 @@ all changed; reloads show B whole, never one version's core under the
 other's page; B starts offline; another app's cache on the same origin
 survives it all."""
 
-import os
-import re
 import time
 
 import page
+from site_versions import mark_version
 
 # Another app of the same origin, and what it keeps.
 OTHER_CACHE = "another app"
 OTHER_FILE = "/another-app/data.txt"
 
 
-def mark_version(site, version):
-    """Makes the site in `site` version `version`, as a rebuild with changed
-    sources would: its page, script and core say which they are, and the
-    service worker has a new version of its own."""
+class VersionedSiteCase(page.SiteCopyCase):
+    """The site in a folder of its own, made version A, served as static hosts serve."""
 
-    def edit(name, change):
-        path = os.path.join(site, name)
-        with open(path, encoding="utf-8") as file:
-            text = file.read()
-        changed = change(text)
-        assert changed != text, f"{name} did not change"
-        with open(path, "w", encoding="utf-8") as file:
-            file.write(changed)
-        # Later than anything served before, as a new upload is.
-        later = time.time() + 60
-        os.utime(path, (later, later))
-
-    marker = re.compile(r"\n?globalThis\.tyvolan\w+Version = '\w+';\n$")
-    edit("index.html", lambda text: re.sub(
-        r'<meta charset="utf-8">(<meta name="build" content="\w+">)?',
-        f'<meta charset="utf-8"><meta name="build" content="{version}">', text, count=1))
-    edit("tyvolan.js", lambda text: marker.sub("", text)
-         + f"\nglobalThis.tyvolanScriptVersion = '{version}';\n")
-    edit("core.js", lambda text: marker.sub("", text)
-         + f"\nglobalThis.tyvolanCoreVersion = '{version}';\n")
-    edit("sw.js", lambda text: re.sub(r"(const cacheName = [^\n]*?)[0-9a-f]{16}",
-                                      lambda m: m.group(1) + version * 16, text, count=1))
-
-
-class UpdateTest(page.SiteCopyCase):
     server_options = {"max_age": 3600}
 
     @classmethod
@@ -86,6 +58,19 @@ class UpdateTest(page.SiteCopyCase):
         self.wait_for("document.getElementById('Edit1').value !== ' -'")
         self.assertEqual(len(self.row(10)), 6)
 
+    def wait_for_waiting_version(self):
+        """Until this visit's look for a new version has found it, installed."""
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.getRegistration().then(async (r) => {"
+            "  const deadline = performance.now() + 5000;"
+            "  while (!r.waiting && performance.now() < deadline)"
+            "    await new Promise((wake) => setTimeout(wake, 20));"
+            "  done();"
+            "});")
+
+
+class UpdateTest(VersionedSiteCase):
     def test_a_new_version_replaces_the_old_whole(self):
         self.wait_for("navigator.serviceWorker.controller !== null")
         self.driver.execute_async_script(
@@ -101,16 +86,8 @@ class UpdateTest(page.SiteCopyCase):
         for _ in range(10):
             self.reload()
             seen.append(self.versions())
-            # Until this visit's look for a new version has found it.
             if seen[-1] != ("b", "b", "b"):
-                self.driver.execute_async_script(
-                    "const done = arguments[arguments.length - 1];"
-                    "navigator.serviceWorker.getRegistration().then(async (r) => {"
-                    "  const deadline = performance.now() + 5000;"
-                    "  while (!r.waiting && performance.now() < deadline)"
-                    "    await new Promise((wake) => setTimeout(wake, 20));"
-                    "  done();"
-                    "});")
+                self.wait_for_waiting_version()
             if seen[-1] == ("b", "b", "b"):
                 break
         print("versions after each reload (page, script, core):", seen)
@@ -133,5 +110,52 @@ class UpdateTest(page.SiteCopyCase):
             ".then(r => r.text()).then(done)", OTHER_CACHE, OTHER_FILE), "kept")
 
 
+class TwoTabsTest(VersionedSiteCase):
+    """A page of version A left open while another tab loads the site rebuilt
+    as B: the open page goes on in A, its files still A's; each tab shows one
+    version whole; once the old page is gone, a reload shows B."""
+
+    def kept_core_version(self):
+        """The version of the core that the page's worker answers it with now."""
+        return self.js("return fetch('core.js').then(r => r.text())"
+                       ".then(t => t.match(/tyvolanCoreVersion = '(\\w+)'/)?.[1])")
+
+    def test_an_open_page_keeps_its_version(self):
+        self.wait_for("navigator.serviceWorker.controller !== null")
+        self.reload()
+        self.assertEqual(self.versions(), ("a", "a", "a"))
+        old_tab = self.driver.current_window_handle
+
+        mark_version(self.site, "b")
+        # B found and waiting before the other tab opens, as after a while it is.
+        self.js("return navigator.serviceWorker.getRegistration().then(r => r.update())")
+        self.wait_for_waiting_version()
+        self.driver.switch_to.new_window("tab")
+        seen = []
+        for _ in range(3):
+            self.reload()
+            seen.append(self.versions())
+            self.wait_for_waiting_version()
+        print("versions in the new tab (page, script, core):", seen)
+        for versions in seen:
+            self.assertIn(versions, [("a", "a", "a"), ("b", "b", "b")])
+        self.generate()
+
+        self.driver.switch_to.window(self.driver.window_handles[-1])
+        self.driver.close()
+        self.driver.switch_to.window(old_tab)
+        self.assertEqual(self.versions(), ("a", "a", "a"))
+        self.assertEqual(self.kept_core_version(), "a")
+        self.generate()
+
+        for _ in range(3):
+            self.reload()
+            if self.versions() == ("b", "b", "b"):
+                break
+            self.wait_for_waiting_version()
+        self.assertEqual(self.versions(), ("b", "b", "b"))
+        self.generate()
+
+
 if __name__ == "__main__":
-    page.main([UpdateTest])
+    page.main([UpdateTest, TwoTabsTest])
