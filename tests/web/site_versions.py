@@ -5,6 +5,8 @@ import os
 import re
 import time
 
+import page
+
 
 def mark_version(site, version):
     """Makes the site in `site` version `version`, as a rebuild with changed
@@ -33,3 +35,15 @@ def mark_version(site, version):
          + f"\nglobalThis.tyvolanCoreVersion = '{version}';\n")
     edit("sw.js", lambda text: re.sub(r"(const cacheName = [^\n]*?)[0-9a-f]{16}",
                                       lambda m: m.group(1) + version * 16, text, count=1))
+
+
+class StaticHostCase(page.SiteCopyCase):
+    """Cases served a copy of the site made version A, as static hosts serve
+    it: kept by the browser for an hour unchecked, with ETags; so that a new
+    version is fetched past the browser's HTTP cache or not at all."""
+
+    server_options = {"max_age": 3600}
+
+    @classmethod
+    def change_site(cls, site):
+        mark_version(site, "a")

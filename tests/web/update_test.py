@@ -9,21 +9,15 @@ survives it all."""
 import time
 
 import page
-from site_versions import mark_version
+from site_versions import StaticHostCase, mark_version
 
 # Another app of the same origin, and what it keeps.
 OTHER_CACHE = "another app"
 OTHER_FILE = "/another-app/data.txt"
 
 
-class VersionedSiteCase(page.SiteCopyCase):
-    """The site in a folder of its own, made version A, served as static hosts serve."""
-
-    server_options = {"max_age": 3600}
-
-    @classmethod
-    def change_site(cls, site):
-        mark_version(site, "a")
+class VersionedSiteCase(StaticHostCase):
+    """What the cases of an update read of the page and do to it."""
 
     def versions(self):
         """(page, script, core): the version of each that the page runs."""

@@ -7,7 +7,7 @@ update that failed leaves the version the player has running and kept."""
 import os
 
 import page
-from site_versions import mark_version
+from site_versions import StaticHostCase, mark_version
 
 OFFLINE_UNAVAILABLE = "Сторінку не вдалося зберегти для роботи без мережі."
 UPDATE_UNAVAILABLE = "Нову версію сторінки не вдалося завантажити."
@@ -21,15 +21,7 @@ EXPECTED = ("about.png", "404", "sw.js")
 STATUS_BAR = "document.getElementById('StatusBar1')"
 
 
-class WorkerFailureCase(page.SiteCopyCase):
-    # As most static hosts answer, so that an update is fetched past the
-    # browser's HTTP cache or not at all.
-    server_options = {"max_age": 3600}
-
-    @classmethod
-    def change_site(cls, site):
-        mark_version(site, "a")
-
+class WorkerFailureCase(StaticHostCase):
     def page_errors(self):
         def expected(error):
             unhandled = "unhandled rejection" in error
