@@ -289,8 +289,13 @@ painted.then(() => {
     moveFocusTo(byId(byId('Form1').dataset.startFocus));
 });
 
-// Starts without a network after the first visit.
-if ('serviceWorker' in navigator) {
+// Starts without a network after the first visit. The worker is started once
+// the core is in (or has failed): keeping the site's files fetches every one
+// of them, which would otherwise hold back the first paint and the core.
+function startWorker() {
+    if (!('serviceWorker' in navigator)) {
+        return;
+    }
     const workers = navigator.serviceWorker;
     // A version of the page that could not be kept whole (a file missing, the
     // worker's script failing) is said in the status bar, where it stops
@@ -346,3 +351,4 @@ if ('serviceWorker' in navigator) {
         registration.active?.postMessage({ keep: fetched });
     });
 }
+ready.then(startWorker, startWorker);
