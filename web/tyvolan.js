@@ -328,8 +328,8 @@ function startWorker() {
         });
     };
     // A new version is looked for at every visit, its worker's script never
-    // read from the HTTP cache, and installed beside this one; it takes over
-    // once no page of this version is open, or as the last one is reloaded.
+    // read from the HTTP cache; once installed it serves the pages loaded
+    // after, while this page goes on with its own version's files.
     workers
         .register('sw.js', { updateViaCache: 'none' })
         .then((registration) => {
