@@ -17,14 +17,14 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class TAnnouncement;
-class TForm3;
+class TAboutWindow;
 
-class TForm1 : public QMainWindow, private forms::CommandDisplay {
+class TMainWindow : public QMainWindow, private forms::CommandDisplay {
     Q_OBJECT
 
 public:
     // about is the About window that the menu shows; it may be null.
-    explicit TForm1(TForm3* about, QWidget* parent = nullptr);
+    explicit TMainWindow(TAboutWindow* about, QWidget* parent = nullptr);
 
     // The texts of the fields, as the commands see them.
     const board::TBoard& Board() const { return board_; }
@@ -73,7 +73,7 @@ private:
     static void MoveFocusTo(QWidget* next);
 
     board::TBoard board_;
-    TForm3* about_;
+    TAboutWindow* about_;
     QWidget* client_ = nullptr;
     QFont fieldFont_;
     int fieldHeight_ = 0;
