@@ -160,13 +160,6 @@ inline constexpr std::array<std::string_view, 8> TabOrder = {
 inline constexpr std::array<std::string_view, board::ColumnCount> EnterMovesTo = {
     "value2", "value3", "value4", "value5", "value6", "BitBtn2"};
 
-// The handlers of a key typed in value1 ... value6, by column: every front
-// end's main window has them under these names.
-template <class Form, class Key>
-inline constexpr std::array<void (Form::*)(Key), board::ColumnCount> KeyPressHandlers = {
-    &Form::value1KeyPress, &Form::value2KeyPress, &Form::value3KeyPress,
-    &Form::value4KeyPress, &Form::value5KeyPress, &Form::value6KeyPress};
-
 // The arrow keys walk the board, which Tab leaves to the drawn fields and the
 // buttons: Up and Down go to the field above or below in the same column, the
 // drawn fields being the row under the grid; Left and Right go along a row of

@@ -208,19 +208,11 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         for (std::size_t c = 0; c < value_.size(); ++c) {
             if (watched == value_[c]) {
-                (this->*mw::KeyPressHandlers<TMainWindow, QKeyEvent*>[c])(
-                    static_cast<QKeyEvent*>(event));
+                valueKeyPress(c, key);
             }
         }
     }
     return QMainWindow::eventFilter(watched, event);  // the field still gets every key
-}
-
-void TMainWindow::EnterMovesFocus(const QKeyEvent* event, QWidget* next) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        return;
-    }
-    MoveFocusTo(next);
 }
 
 bool TMainWindow::ArrowMovesFocus(const Binding& from, const QKeyEvent* event) {
@@ -268,28 +260,10 @@ void TMainWindow::MoveFocusTo(QWidget* next) {
     }
 }
 
-void TMainWindow::value1KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[0]);
-}
-
-void TMainWindow::value2KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[1]);
-}
-
-void TMainWindow::value3KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[2]);
-}
-
-void TMainWindow::value4KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[3]);
-}
-
-void TMainWindow::value5KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[4]);
-}
-
-void TMainWindow::value6KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[5]);
+void TMainWindow::valueKeyPress(std::size_t column, const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        MoveFocusTo(enterMovesTo_.at(column));
+    }
 }
 
 void TMainWindow::BitBtn1Click() {

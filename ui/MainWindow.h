@@ -34,13 +34,9 @@ public slots:
     void BitBtn2Click();  // Order
     void About1Click();
 
-    // Enter in a drawn field moves the focus on; the key still reaches the field.
-    void value1KeyPress(QKeyEvent* event);
-    void value2KeyPress(QKeyEvent* event);
-    void value3KeyPress(QKeyEvent* event);
-    void value4KeyPress(QKeyEvent* event);
-    void value5KeyPress(QKeyEvent* event);
-    void value6KeyPress(QKeyEvent* event);
+    // A key in the drawn field of this column (value1 ... value6): Enter moves
+    // the focus on; the key still reaches the field.
+    void valueKeyPress(std::size_t column, const QKeyEvent* event);
 
 protected:
     // The keys in the fields that move the focus: Enter, above, and the arrow
@@ -68,7 +64,6 @@ private:
     void ShowBoard() override;
     void ShowError(std::string_view message) override;
     void Announce(std::string_view text) override;
-    void EnterMovesFocus(const QKeyEvent* event, QWidget* next);
     bool ArrowMovesFocus(const Binding& from, const QKeyEvent* event);
     static void MoveFocusTo(QWidget* next);
 

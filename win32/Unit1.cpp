@@ -408,7 +408,7 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
                 return 0;  // the field it left does not move its caret too
             }
             if (drawn) {
-                form->KeyPress(which.column, wParam);
+                form->valueKeyPress(which.column, wParam);
             }
             break;
         case WM_CHAR:
@@ -519,11 +519,7 @@ bool TForm1::PressFocusedButton() {
 
 // --- the keyboard --------------------------------------------------------------
 
-void TForm1::KeyPress(int column, WPARAM key) {
-    (this->*mw::KeyPressHandlers<TForm1, WPARAM>.at(static_cast<std::size_t>(column)))(key);
-}
-
-void TForm1::EnterMovesFocus(WPARAM key, int column) {
+void TForm1::valueKeyPress(int column, WPARAM key) {
     if (key == VK_RETURN) {
         MoveFocusTo(enterMovesTo_.at(static_cast<std::size_t>(column)));
     }
@@ -580,30 +576,6 @@ void TForm1::SelectAll(HWND control) const {
     if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {
         SendMessageW(control, EM_SETSEL, 0, -1);
     }
-}
-
-void TForm1::value1KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 0);
-}
-
-void TForm1::value2KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 1);
-}
-
-void TForm1::value3KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 2);
-}
-
-void TForm1::value4KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 3);
-}
-
-void TForm1::value5KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 4);
-}
-
-void TForm1::value6KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 5);
 }
 
 void TForm1::FirstPaint() {

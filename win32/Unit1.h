@@ -46,14 +46,10 @@ public:
     void BitBtn2Click();  // Order
     void About1Click();
 
-    // A key pressed in a drawn field: Enter moves the focus on, as the table
-    // forms::main_window::EnterMovesTo says. The field still gets the key.
-    void value1KeyPress(WPARAM key);
-    void value2KeyPress(WPARAM key);
-    void value3KeyPress(WPARAM key);
-    void value4KeyPress(WPARAM key);
-    void value5KeyPress(WPARAM key);
-    void value6KeyPress(WPARAM key);
+    // A key pressed in the drawn field of this column (value1 ... value6):
+    // Enter moves the focus on, as the table forms::main_window::EnterMovesTo
+    // says. The field still gets the key.
+    void valueKeyPress(int column, WPARAM key);
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -110,8 +106,6 @@ private:
     void ShowError(std::string_view message) override;
     void Announce(std::string_view text) override;
     void FieldChanged(std::size_t index);
-    void KeyPress(int column, WPARAM key);
-    void EnterMovesFocus(WPARAM key, int column);
     bool ArrowMovesFocus(const TField& from, WPARAM key);
     void MoveFocusTo(HWND next);
     // A field's whole text, as when it is reached from the keyboard.
