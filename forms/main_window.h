@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace forms::main_window {
 
@@ -135,10 +136,7 @@ inline constexpr Font GenerateButtonFont{"Comic Sans MS", 16, false};
 // --- the order of creation ---------------------------------------------------
 
 // A field of the board or a picture button.
-struct Control {
-    std::optional<Field> field;
-    const PictureButton* button = nullptr;
-};
+using Control = std::variant<Field, const PictureButton*>;
 
 // Every field and both picture buttons in the order a front end creates them:
 // the drawn fields, Order and Generate as Tab visits them, then the grid row

@@ -65,15 +65,15 @@ TMainWindow::TMainWindow(TAboutWindow* about, QWidget* parent)
     // In the order forms gives, so that the tab stops come first wherever Qt
     // falls back on the order of creation.
     for (const mw::Control& control : mw::CreationOrder()) {
-        if (control.button == &mw::OrderButton) {
+        if (const auto* field = std::get_if<mw::Field>(&control)) {
+            AddField(*field);
+        } else if (std::get<const mw::PictureButton*>(control) == &mw::OrderButton) {
             bitBtn2_ = AddPictureButton(mw::OrderButton);
             connect(bitBtn2_, &QPushButton::clicked, this, &TMainWindow::BitBtn2Click);
-        } else if (control.button == &mw::GenerateButton) {
+        } else {
             bitBtn1_ = AddPictureButton(mw::GenerateButton);
             bitBtn1_->setFont(PixelFont(mw::GenerateButtonFont));
             connect(bitBtn1_, &QPushButton::clicked, this, &TMainWindow::BitBtn1Click);
-        } else {
-            AddField(*control.field);
         }
     }
     BuildLabels();

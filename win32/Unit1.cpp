@@ -150,12 +150,12 @@ RECT TForm1::HeadingRect(std::size_t index, const TLook& look) const {
 
 void TForm1::BuildControls(const TLook& look) {
     for (const mw::Control& control : mw::CreationOrder()) {
-        if (control.button == &mw::OrderButton) {
+        if (const auto* field = std::get_if<mw::Field>(&control)) {
+            AddField(*field, look);
+        } else if (std::get<const mw::PictureButton*>(control) == &mw::OrderButton) {
             bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id, look.dpi);
-        } else if (control.button == &mw::GenerateButton) {
-            bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
         } else {
-            AddField(*control.field, look);
+            bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
         }
     }
 }

@@ -138,9 +138,10 @@ TEST(MainWindowControls, AreCreatedWithTheTabStopsFirst) {
     }
     std::vector<std::string> created;
     for (const mw::Control& control : mw::CreationOrder()) {
-        ASSERT_NE(control.field.has_value(), control.button != nullptr);
-        created.push_back(control.field ? mw::Name(*control.field)
-                                        : std::string(control.button->name));
+        const auto* field = std::get_if<mw::Field>(&control);
+        const auto* button = std::get_if<const mw::PictureButton*>(&control);
+        ASSERT_TRUE(field != nullptr || (button != nullptr && *button != nullptr));
+        created.push_back(field != nullptr ? mw::Name(*field) : std::string((*button)->name));
     }
     EXPECT_EQ(created, expected);
 }
