@@ -1,7 +1,7 @@
 #include "web/page_html.h"
 
 #include "web/markup.h"
-#include "web/sha256.h"
+#include "web/node_digest.h"
 #include "web/site.h"
 
 #include "forms/about_window.h"
@@ -49,7 +49,7 @@ std::string Line(std::string_view markup) {
 // request goes anywhere else.
 std::string ContentSecurityPolicy(std::string_view styleSheet) {
     return "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-" +
-           Base64(Sha256(styleSheet)) +
+           Sha256Base64(styleSheet) +
            "'; img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
            "worker-src 'self'; base-uri 'none'; form-action 'none'";
 }
