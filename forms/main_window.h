@@ -16,6 +16,10 @@
 
 namespace forms::main_window {
 
+// The window's designed name, and its menu bar's.
+inline constexpr std::string_view WindowName = "Form1";
+inline constexpr std::string_view MenuBarName = "MainMenu1";
+
 // The client area, the status bar included.
 inline constexpr Size Client{520, 621};
 inline constexpr int StatusBarHeight = 19;
@@ -97,6 +101,7 @@ inline constexpr std::array<Heading, 3> Headings = {{
     {"Label3", {344, 11}, 4, "К-ть попадань", 4},         // over the hit column
     {"Label1", {11, 523}, 35, "Випавша комбінація", 36},  // over the drawn fields
 }};
+inline constexpr const Heading& DrawnHeading = Headings[2];
 
 // What the heading shows: the rulers, each a blank away from the words.
 std::string Text(const Heading& heading);

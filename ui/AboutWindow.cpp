@@ -38,7 +38,7 @@ TAboutWindow::TAboutWindow(QWidget* parent) : QWidget(parent, WindowFlagsOf(aw::
     // Before anything that a screen reader could ask about.
     static const bool roleKnown = (QAccessible::installFactory(DialogRole), true);
     Q_UNUSED(roleKnown);
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QtText(aw::WindowName));
     setWindowTitle(QtText(aw::Caption));
     // Only the main window keeps the program running: closing it ends the
     // program even while this window is open.

@@ -49,7 +49,7 @@ QSize QtSize(const forms::Size& size) {
 
 TMainWindow::TMainWindow(TAboutWindow* about, QWidget* parent)
     : QMainWindow(parent, WindowFlagsOf(mw::Frame)), about_(about) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QtText(mw::WindowName));
     setWindowTitle(ApplicationTitle());
     setFont(PixelFont(mw::WindowFont));
 
@@ -147,7 +147,7 @@ void TMainWindow::BuildLabels() {
 
 void TMainWindow::BuildMenuAndStatusBar() {
     auto* menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("MainMenu1"));
+    menu->setObjectName(QtText(mw::MenuBarName));
     menu->setNativeMenuBar(false);  // a global menu bar would change the window's height
     menu->setFont(QApplication::font(menu));
     QAction* about = menu->addAction(QtText(mw::AboutMenuItem));
