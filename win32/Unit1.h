@@ -29,7 +29,8 @@ public:
 
     // Created hidden and centred on its screen, with the keyboard in value1.
     // about is the About window that the menu shows; it may be null.
-    // COM and the common controls must be initialised on the calling thread.
+    // The common controls must be initialised on the calling thread; COM is
+    // started by the window itself, at a screen reader's first question.
     explicit TForm1(TForm3* about);
     ~TForm1() override;
 

@@ -22,7 +22,8 @@ public:
     static constexpr wchar_t ClassName[] = L"TForm3";
 
     // Created hidden; its controls, fonts and pictures wait for the first showing.
-    // COM and the common controls must be initialised on the calling thread.
+    // The common controls must be initialised on the calling thread; COM is
+    // started by the window itself, at a screen reader's first question.
     TForm3();
     ~TForm3() override;
 
