@@ -76,17 +76,18 @@ TForm1::TForm1(TForm3* about) : about_(about) {
 }
 
 void TForm1::Build() {
-    TLook look = MakeLook(DpiOf(Handle()));
-    BuildControls(look);
-    BuildHeadings(look);
-    statusBar1_.Create(Handle(), ClientSize(look.dpi), Scaled(mw::StatusBarHeight, look.dpi),
-                       look.statusFont.Get());
+    // The window's own from the start: should building fail, the controls are
+    // destroyed with the window while the fonts and pictures they hold are
+    // still there.
+    look_ = MakeLook(DpiOf(Handle()));
+    BuildControls(look_);
+    BuildHeadings(look_);
+    statusBar1_.Create(Handle(), ClientSize(look_.dpi), Scaled(mw::StatusBarHeight, look_.dpi),
+                       look_.statusFont.Get());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
     announcement_.Create(statusBar1_.Handle());
     named_.emplace_back(forms::AnnouncementName, announcement_.Handle());
     OrderTabStops();
-    // Made in their fonts and at their places: the look is theirs.
-    look_ = std::move(look);
 
     SizeAndCentre(Handle(), ClientSize(look_.dpi), look_.dpi);
     SetIcons(look_.dpi);
