@@ -3,6 +3,7 @@
 // uses them; a change that cannot be made leaves the window as it was.
 #include "box_answerer.h"
 #include "import_hook.h"
+#include "loader_answers.h"
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
@@ -453,7 +454,10 @@ TEST_F(DensityChange, AboutWindowIsBuiltWholeOrNotAtAll) {
 // screen's density shows.
 class OlderWindows {
 public:
-    explicit OlderWindows(std::vector<std::string> hidden) : hidden_(std::move(hidden)) {
+    explicit OlderWindows(const std::vector<std::string>& hidden) {
+        for (const std::string& function : hidden) {
+            answers_.Missing(function);
+        }
         hooked = this;
     }
     ~OlderWindows() { hooked = nullptr; }
@@ -463,17 +467,6 @@ public:
     static constexpr int SystemDpi = 72;
 
 private:
-    static FARPROC WINAPI Find(HMODULE module, LPCSTR name) {
-        if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0) {
-            for (const std::string& hidden : hooked->hidden_) {
-                if (hidden == name) {
-                    SetLastError(ERROR_PROC_NOT_FOUND);
-                    return nullptr;
-                }
-            }
-        }
-        return hooked->find_.Original<FARPROC WINAPI(HMODULE, LPCSTR)>()(module, name);
-    }
     static int WINAPI Caps(HDC dc, int index) {
         if (index == LOGPIXELSX || index == LOGPIXELSY) {
             return SystemDpi;
@@ -482,9 +475,8 @@ private:
     }
 
     static inline OlderWindows* hooked = nullptr;
-    TImportHook find_{"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(&Find)};
+    TLoaderAnswers answers_;
     TImportHook caps_{"gdi32.dll", "GetDeviceCaps", reinterpret_cast<void*>(&Caps)};
-    std::vector<std::string> hidden_;
 };
 
 struct DpiSourceCase {
