@@ -13,8 +13,7 @@ namespace {
 // first asks, not at every start of the program.
 HRESULT StandardAccessible(HWND control, IAccessible** standard) {
     using Create = HRESULT WINAPI(HWND, LONG, REFIID, void**);
-    static Create* const create =
-        SystemFunction<Create>(L"oleacc.dll", "CreateStdAccessibleObject");
+    Create* const create = SystemFunction<Create>(L"oleacc.dll", "CreateStdAccessibleObject");
     return create != nullptr
                ? create(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(standard))
                : E_NOTIMPL;
@@ -22,15 +21,13 @@ HRESULT StandardAccessible(HWND control, IAccessible** standard) {
 
 LRESULT ObjectResult(WPARAM wParam, IAccessible* accessible) {
     using FromObject = LRESULT WINAPI(REFIID, WPARAM, LPUNKNOWN);
-    static FromObject* const fromObject =
-        SystemFunction<FromObject>(L"oleacc.dll", "LresultFromObject");
+    FromObject* const fromObject = SystemFunction<FromObject>(L"oleacc.dll", "LresultFromObject");
     return fromObject != nullptr ? fromObject(IID_IAccessible, wParam, accessible) : 0;
 }
 
 BSTR NewString(const std::wstring& text) {
     using Allocate = BSTR WINAPI(const OLECHAR*, UINT);
-    static Allocate* const allocate =
-        SystemFunction<Allocate>(L"oleaut32.dll", "SysAllocStringLen");
+    Allocate* const allocate = SystemFunction<Allocate>(L"oleaut32.dll", "SysAllocStringLen");
     return allocate != nullptr ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
 }
 

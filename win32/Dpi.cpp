@@ -58,7 +58,7 @@ RECT ScaledRect(const forms::Rect& designed, UINT dpi) {
 }
 
 SIZE OuterSizeFor(SIZE client, DWORD style, DWORD exStyle, bool menu, UINT dpi) {
-    static const auto adjustForDpi =
+    const auto adjustForDpi =
         UserFunction<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     RECT rect{0, 0, client.cx, client.cy};
     if (adjustForDpi != nullptr) {
@@ -70,12 +70,12 @@ SIZE OuterSizeFor(SIZE client, DWORD style, DWORD exStyle, bool menu, UINT dpi) 
 }
 
 int SystemMetricFor(int index, UINT dpi) {
-    static const auto metricForDpi = UserFunction<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
+    const auto metricForDpi = UserFunction<int WINAPI(int, UINT)>("GetSystemMetricsForDpi");
     return metricForDpi != nullptr ? metricForDpi(index, dpi) : GetSystemMetrics(index);
 }
 
 NONCLIENTMETRICSW NonClientMetricsFor(UINT dpi) {
-    static const auto parametersForDpi =
+    const auto parametersForDpi =
         UserFunction<BOOL WINAPI(UINT, UINT, void*, UINT, UINT)>("SystemParametersInfoForDpi");
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;

@@ -1,5 +1,9 @@
 // Functions of system DLLs that the program does without at its start, or
 // that older systems lack, loaded when first needed instead of imported.
+// Looked up again on every call, never kept: a DLL stays loaded, and the
+// lookup costs little beside the rare calls that need it (a window made, a
+// screen reader's question), so the program's whole view of the system is
+// what the system answers now.
 #pragma once
 
 #include <windows.h>

@@ -2,6 +2,7 @@
 // it is drawn on, in the normal scheme in the design's own colours, in high
 // contrast and after a change of scheme in the system's. Run again in a Wine
 // prefix set to High Contrast Black (--high-contrast).
+#include "import_hook.h"
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
@@ -124,6 +125,50 @@ const Scheme LightScheme = {{{COLOR_BTNFACE, RGB(240, 240, 240)},
                              {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)}},
                             {RGB(240, 240, 240), RGB(255, 255, 255)}};
 
+// High contrast as the system answers it, turned on and off by the test as a
+// user does (Left Alt+Left Shift+Print Screen) while the program runs: the
+// program's SPI_GETHIGHCONTRAST answered, every other question passed on, and
+// WM_SETTINGCHANGE sent to the thread's windows as the system broadcasts it.
+class AnsweredHighContrast {
+public:
+    AnsweredHighContrast()
+        : hook_("user32.dll", "SystemParametersInfoW", reinterpret_cast<void*>(&Answer)) {
+        answering = this;
+    }
+    ~AnsweredHighContrast() { answering = nullptr; }
+    AnsweredHighContrast(const AnsweredHighContrast&) = delete;
+    AnsweredHighContrast& operator=(const AnsweredHighContrast&) = delete;
+
+    void TurnOn(bool on) {
+        on_ = on;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM) -> BOOL {
+                SendMessageW(window, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+                return TRUE;
+            },
+            0);
+        ProcessPendingMessages();
+    }
+
+private:
+    static BOOL WINAPI Answer(UINT action, UINT size, void* parameter, UINT flags) {
+        if (action == SPI_GETHIGHCONTRAST && parameter != nullptr) {
+            auto& contrast = *static_cast<HIGHCONTRASTW*>(parameter);
+            contrast.dwFlags = HCF_AVAILABLE | HCF_HOTKEYAVAILABLE |
+                               (answering->on_ ? DWORD{HCF_HIGHCONTRASTON} : DWORD{0});
+            contrast.lpszDefaultScheme = nullptr;
+            return TRUE;
+        }
+        return answering->hook_.Original<BOOL WINAPI(UINT, UINT, void*, UINT)>()(action, size,
+                                                                                 parameter, flags);
+    }
+
+    static inline AnsweredHighContrast* answering = nullptr;
+    TImportHook hook_;
+    bool on_ = false;
+};
+
 struct ShownText {
     std::string name;
     TextContrast contrast;
@@ -218,6 +263,58 @@ TEST_F(ColourScheme, FollowsAChangeOfTheSystemsColours) {
         if (dark && (text.name.starts_with("About Label") || text.name == "About BitBtn1")) {
             EXPECT_EQ(text.contrast.ink, Navy) << text.name;
         }
+    }
+}
+
+// High contrast turned on while both windows are open, then off: the windows
+// repaint themselves at once, their texts in the system's text colour, then in
+// their own again. The system's text colour on the button face is set apart
+// from the design's colours, both readable there.
+TEST_F(ColourScheme, FollowsHighContrastTurnedOnAndOff) {
+    const COLORREF maroon = RGB(128, 0, 0);
+    const ChangedSystemColours scheme({{COLOR_BTNFACE, RGB(240, 240, 240)},
+                                       {COLOR_BTNTEXT, maroon},
+                                       {COLOR_WINDOWTEXT, RGB(0, 0, 0)}});
+    AnsweredHighContrast highContrast;
+    ChooseAboutFromTheMenu();
+    struct Text {
+        std::string name;
+        HWND control;
+        bool ok;
+    };
+    std::vector<Text> texts;
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        texts.push_back({name, Control(name), false});
+    }
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+        texts.push_back({std::string("About ") + name, about_->Control(name), false});
+    }
+    texts.push_back({"About BitBtn1", Ok(), true});
+    // Only what the windows painted of themselves: nothing is redrawn here.
+    const auto inks = [&] {
+        std::vector<forms::Colour> read;
+        for (const Text& text : texts) {
+            read.push_back(text.ok ? Measured(OnScreen(text.control), OkCaption()).ink
+                                   : Measured(OnScreen(text.control)).ink);
+        }
+        return read;
+    };
+    ProcessPendingMessages();
+    const std::vector<forms::Colour> before = inks();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_NE(before[i], Rgb(maroon)) << texts[i].name << " before high contrast";
+    }
+
+    highContrast.TurnOn(true);
+    const std::vector<forms::Colour> on = inks();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(on[i], Rgb(maroon)) << texts[i].name << " in high contrast";
+    }
+
+    highContrast.TurnOn(false);
+    const std::vector<forms::Colour> off = inks();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(off[i], before[i]) << texts[i].name << " after high contrast";
     }
 }
 

@@ -2,7 +2,9 @@
 // pictures and icons whole, and gives up the old ones only once no control
 // uses them; a change that cannot be made leaves the window as it was.
 #include "box_answerer.h"
+#include "gui_objects.h"
 #include "import_hook.h"
+#include "loader_answers.h"
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
@@ -14,6 +16,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +161,31 @@ private:
     TImportHook hook_{"kernel32.dll", "FindResourceW", reinterpret_cast<void*>(&Find)};
 };
 
+// The `refused`th font that the program makes while one lives cannot be made.
+class FontRefused {
+public:
+    explicit FontRefused(int refused) : refused_(refused) { hooked = this; }
+    ~FontRefused() { hooked = nullptr; }
+    FontRefused(const FontRefused&) = delete;
+    FontRefused& operator=(const FontRefused&) = delete;
+
+    bool refusedOne() const { return made_ >= refused_; }
+
+private:
+    static HFONT WINAPI Create(const LOGFONTW* font) {
+        if (++hooked->made_ == hooked->refused_) {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return nullptr;
+        }
+        return hooked->hook_.Original<HFONT WINAPI(const LOGFONTW*)>()(font);
+    }
+
+    static inline FontRefused* hooked = nullptr;
+    TImportHook hook_{"gdi32.dll", "CreateFontIndirectW", reinterpret_cast<void*>(&Create)};
+    int refused_;
+    int made_ = 0;
+};
+
 // A density other than the run's, on which both windows still fit the test's
 // screen.
 UINT OtherDpi() {
@@ -218,6 +246,70 @@ TEST_P(FailedDensityChange, TellsWhyAndLeavesTheWindowAsItWas) {
 
     // Once the pictures are there again, the change goes through.
     MoveToDensity(window, OtherDpi());
+    const SIZE designed = GetParam().about ? SIZE{655, 322} : SIZE{520, 621};
+    EXPECT_EQ(ClientSize(window).cx, AtDpi(designed.cx, OtherDpi()));
+    EXPECT_EQ(ClientSize(window).cy, AtDpi(designed.cy, OtherDpi()));
+}
+
+// The pictures missing, then every font of a change in turn that cannot be
+// made: each time the window says why and stays as it was, and holds no GDI
+// or USER object more than before; once every font can be made, the change
+// goes through.
+TEST_P(FailedDensityChange, LeavesNoObjectBehind) {
+    ShowAbout();
+    const HWND window = GetParam().about ? About() : Main();
+    {
+        // The first box shown leaves what the system keeps for good.
+        const BoxAnswerer answerer;
+        const PicturesMissing missing;
+        MoveToDensity(window, OtherDpi());
+        ASSERT_EQ(answerer.seen().boxes, 1);
+    }
+    const std::optional<GuiObjects> counted = CountGuiObjects();
+    ASSERT_TRUE(counted) << GuiObjectsCountedBy();
+    const std::vector<ControlState> before = StateOf(window);
+    const SIZE clientBefore = ClientSize(window);
+    const auto expectNothingMore = [&] {
+        const std::optional<GuiObjects> after = CountGuiObjects();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->gdi, counted->gdi)
+            << after->Describe() << ", before " << counted->Describe();
+        EXPECT_EQ(after->user, counted->user)
+            << after->Describe() << ", before " << counted->Describe();
+    };
+    {
+        SCOPED_TRACE("the pictures missing again");
+        const BoxAnswerer answerer;
+        const PicturesMissing missing;
+        MoveToDensity(window, OtherDpi());
+        ASSERT_EQ(answerer.seen().boxes, 1);
+        expectNothingMore();
+    }
+    int refused = 1;
+    for (;; ++refused) {
+        SCOPED_TRACE(testing::Message() << "font " << refused << " of the change refused");
+        const BoxAnswerer answerer;
+        bool failed = false;
+        {
+            const FontRefused refuse(refused);
+            MoveToDensity(window, OtherDpi());
+            failed = refuse.refusedOne();
+        }
+        if (!failed) {
+            EXPECT_EQ(answerer.seen().boxes, 0) << Utf8Text(answerer.seen().text);
+            break;
+        }
+        ASSERT_EQ(answerer.seen().boxes, 1);
+        EXPECT_NE(answerer.seen().text.find(L"cannot be made"), std::wstring::npos)
+            << Utf8Text(answerer.seen().text);
+        EXPECT_TRUE(StateOf(window) == before) << "the controls' fonts or places changed";
+        EXPECT_EQ(ClientSize(window).cx, clientBefore.cx);
+        EXPECT_EQ(ClientSize(window).cy, clientBefore.cy);
+        EXPECT_EQ(DrawingWithDeletedFonts(window), std::vector<std::wstring>{});
+        expectNothingMore();
+    }
+    // The fields', headings' and status bar's, or the lines', ОК's and status bar's.
+    EXPECT_GE(refused, 4) << "fewer fonts made than the window has kinds of text";
     const SIZE designed = GetParam().about ? SIZE{655, 322} : SIZE{520, 621};
     EXPECT_EQ(ClientSize(window).cx, AtDpi(designed.cx, OtherDpi()));
     EXPECT_EQ(ClientSize(window).cy, AtDpi(designed.cy, OtherDpi()));
@@ -453,7 +545,10 @@ TEST_F(DensityChange, AboutWindowIsBuiltWholeOrNotAtAll) {
 // screen's density shows.
 class OlderWindows {
 public:
-    explicit OlderWindows(std::vector<std::string> hidden) : hidden_(std::move(hidden)) {
+    explicit OlderWindows(const std::vector<std::string>& hidden) {
+        for (const std::string& function : hidden) {
+            answers_.Missing(function);
+        }
         hooked = this;
     }
     ~OlderWindows() { hooked = nullptr; }
@@ -463,17 +558,6 @@ public:
     static constexpr int SystemDpi = 72;
 
 private:
-    static FARPROC WINAPI Find(HMODULE module, LPCSTR name) {
-        if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0) {
-            for (const std::string& hidden : hooked->hidden_) {
-                if (hidden == name) {
-                    SetLastError(ERROR_PROC_NOT_FOUND);
-                    return nullptr;
-                }
-            }
-        }
-        return hooked->find_.Original<FARPROC WINAPI(HMODULE, LPCSTR)>()(module, name);
-    }
     static int WINAPI Caps(HDC dc, int index) {
         if (index == LOGPIXELSX || index == LOGPIXELSY) {
             return SystemDpi;
@@ -482,9 +566,8 @@ private:
     }
 
     static inline OlderWindows* hooked = nullptr;
-    TImportHook find_{"kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(&Find)};
+    TLoaderAnswers answers_;
     TImportHook caps_{"gdi32.dll", "GetDeviceCaps", reinterpret_cast<void*>(&Caps)};
-    std::vector<std::string> hidden_;
 };
 
 struct DpiSourceCase {

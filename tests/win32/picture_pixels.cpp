@@ -84,6 +84,10 @@ Pixels Painted(int width, int height, const std::function<void(HDC)>& paint) {
 
 Pixels Shown(HWND control) {
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return OnScreen(control);
+}
+
+Pixels OnScreen(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
     const HDC screen = GetDC(control);

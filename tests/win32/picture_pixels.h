@@ -27,6 +27,10 @@ Pixels Painted(int width, int height, const std::function<void(HDC)>& paint);
 // The client area of `control`, painted afresh; alpha is 0xFF.
 Pixels Shown(HWND control);
 
+// The client area of `control` as the screen holds it now, painted by the
+// program's own doing only; alpha is 0xFF.
+Pixels OnScreen(HWND control);
+
 // An owner-drawn button as its window draws it in `state` (ODS_FOCUS,
 // ODS_SELECTED ...), into a bitmap of its size: for states the system's own
 // input cannot make; alpha is 0xFF.

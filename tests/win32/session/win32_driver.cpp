@@ -1,6 +1,7 @@
 #include "win32_driver.h"
 
 #include "board_texts.h"
+#include "designed_places.h"
 #include "real_input.h"
 #include "screen_density.h"
 #include "window_class.h"
@@ -9,10 +10,6 @@
 #include "win32/Unit1.h"
 #include "win32/Unit3.h"
 #include "win32/WideText.h"
-
-#include "forms/about_window.h"
-#include "forms/main_window.h"
-#include "forms/scaling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -525,70 +522,14 @@ std::string Win32Driver::ChangeDensity(Window window, int dpi) {
     }
     // Every control where the design puts it at the new density, not only the
     // window's size: a field left where it was would pass that.
-    const HWND parent = HandleOf(window);
-    const auto placed = [&](HWND control, std::string_view name, forms::Rect designed,
-                            bool cornerOnly) -> std::string {
-        if (control == nullptr) {
-            return std::string(WindowName(window)) + " has no " + std::string(name);
-        }
-        RECT place{};
-        GetWindowRect(control, &place);
-        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-        const forms::Rect want = forms::Scaled(designed, dpi);
-        const bool cornerRight = place.left == want.left && place.top == want.top;
-        const bool sizeRight =
-            place.right - place.left == want.width && place.bottom - place.top == want.height;
-        if (cornerRight && (cornerOnly || sizeRight)) {
-            return {};
-        }
-        return std::string(name) + " is at " + std::to_string(place.left) + "," +
-               std::to_string(place.top) + " (" + std::to_string(place.right - place.left) + "×" +
-               std::to_string(place.bottom - place.top) + ") at " + std::to_string(dpi) +
-               " dpi, not " + std::to_string(want.left) + "," + std::to_string(want.top) +
-               (cornerOnly
-                    ? std::string()
-                    : " (" + std::to_string(want.width) + "×" + std::to_string(want.height) + ")");
-    };
-    const auto corner = [](forms::Point designed) {
-        return forms::Rect{designed.left, designed.top, 0, 0};
-    };
     if (window == Window::About) {
-        namespace aw = forms::about_window;
-        const auto about = [&](std::string_view name) { return about_->Control(name); };
-        std::string misplaced =
-            placed(about(aw::OkButton.name), aw::OkButton.name, aw::OkButton.place, false);
-        if (misplaced.empty()) {
-            misplaced = placed(about(aw::PictureName), aw::PictureName, aw::Picture, false);
+        if (std::string misplaced = MisplacedInAboutWindow(*about_, density); !misplaced.empty()) {
+            return std::string(WindowName(window)) + ": " + misplaced;
         }
-        for (const aw::Line& line : aw::Lines()) {
-            if (misplaced.empty()) {
-                misplaced = placed(about(line.name), line.name, corner(line.place), true);
-            }
-        }
-        return misplaced;
+        return {};
     }
-    namespace mw = forms::main_window;
-    for (const mw::Field& field : mw::Fields()) {
-        const std::string name = mw::Name(field);
-        if (std::string misplaced =
-                placed(main_->Control(name), name, corner(mw::Place(field)), true);
-            !misplaced.empty()) {
-            return misplaced;
-        }
-    }
-    for (const mw::Heading& heading : mw::Headings) {
-        if (std::string misplaced =
-                placed(main_->Control(heading.name), heading.name, corner(heading.place), true);
-            !misplaced.empty()) {
-            return misplaced;
-        }
-    }
-    for (const mw::PictureButton* button : {&mw::GenerateButton, &mw::OrderButton}) {
-        if (std::string misplaced =
-                placed(main_->Control(button->name), button->name, button->place, false);
-            !misplaced.empty()) {
-            return misplaced;
-        }
+    if (std::string misplaced = MisplacedInMainWindow(*main_, density); !misplaced.empty()) {
+        return std::string(WindowName(window)) + ": " + misplaced;
     }
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(ToEdit(fields_[0], WM_GETFONT, 0, 0)), sizeof font, &font);
