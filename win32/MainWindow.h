@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-class TForm3;
+class TAboutWindow;
 
-class TForm1 : public TWindow, private forms::CommandDisplay {
+class TMainWindow : public TWindow, private forms::CommandDisplay {
 public:
     // Window class name, for FindWindowW.
     static constexpr wchar_t ClassName[] = L"TForm1";
@@ -31,8 +31,8 @@ public:
     // about is the About window that the menu shows; it may be null.
     // The common controls must be initialised on the calling thread; COM is
     // started by the window itself, at a screen reader's first question.
-    explicit TForm1(TForm3* about);
-    ~TForm1() override;
+    explicit TMainWindow(TAboutWindow* about);
+    ~TMainWindow() override;
 
     void Show(int how = SW_SHOWNORMAL);
 
@@ -116,7 +116,7 @@ private:
     void FirstPaint();
 
     board::TBoard board_;
-    TForm3* about_;
+    TAboutWindow* about_;
     TLook look_;
 
     std::array<TField, forms::main_window::FieldCount> fields_{};

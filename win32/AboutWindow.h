@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class TForm3 : public TWindow {
+class TAboutWindow : public TWindow {
 public:
     // Window class name, for FindWindowW.
     static constexpr wchar_t ClassName[] = L"TForm3";
@@ -24,8 +24,8 @@ public:
     // Created hidden; its controls, fonts and pictures wait for the first showing.
     // The common controls must be initialised on the calling thread; COM is
     // started by the window itself, at a screen reader's first question.
-    TForm3();
-    ~TForm3() override;
+    TAboutWindow();
+    ~TAboutWindow() override;
 
     // Shows, raises and activates the window with the focus on "ОК"; centred
     // on its screen the first time, afterwards wherever it was left. While it
