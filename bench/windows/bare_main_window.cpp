@@ -114,12 +114,12 @@ TBareMainWindow::TBareMainWindow() {
 
     fields_.resize(mw::FieldCount);
     for (const mw::Control& control : mw::CreationOrder()) {
-        if (control.button != nullptr) {
+        if (const auto* button = std::get_if<const mw::PictureButton*>(&control)) {
             Child(window_, L"BUTTON", L"", WS_TABSTOP | BS_PUSHBUTTON,
-                  Scaled(control.button->place, dpi), nullptr);
+                  Scaled((*button)->place, dpi), nullptr);
             continue;
         }
-        const mw::Field field = *control.field;
+        const mw::Field field = std::get<mw::Field>(control);
         const forms::Point at = forms::Scaled(mw::Place(field), static_cast<int>(dpi));
         const HWND edit = Child(
             window_, L"EDIT", Wide(mw::Text(board::TBoard{}, field)),
