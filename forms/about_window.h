@@ -9,6 +9,8 @@
 
 namespace forms::about_window {
 
+// The window's designed name.
+inline constexpr std::string_view WindowName = "Form3";
 inline constexpr std::string_view Caption = "Про Програму ...";
 // The client area, the status bar included.
 inline constexpr Size Client{655, 322};

@@ -1,4 +1,4 @@
-// How a window runs a command on its board: the one rule both front ends follow.
+// How a window runs a command on its board: the one rule every front end follows.
 #pragma once
 
 #include "board/board.h"

@@ -34,10 +34,10 @@ std::array<Control, FieldCount + 2> CreationOrder() {
     std::array<Control, FieldCount + 2> order{};
     std::size_t next = 0;
     for (const Field field : Fields()) {
-        order[next++].field = field;
+        order[next++] = field;
         if (field == Field{FieldKind::Drawn, 0, board::ColumnCount - 1}) {
-            order[next++].button = &OrderButton;
-            order[next++].button = &GenerateButton;
+            order[next++] = &OrderButton;
+            order[next++] = &GenerateButton;
         }
     }
     return order;

@@ -12,8 +12,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace forms::main_window {
+
+// The window's designed name, and its menu bar's.
+inline constexpr std::string_view WindowName = "Form1";
+inline constexpr std::string_view MenuBarName = "MainMenu1";
 
 // The client area, the status bar included.
 inline constexpr Size Client{520, 621};
@@ -96,6 +101,7 @@ inline constexpr std::array<Heading, 3> Headings = {{
     {"Label3", {344, 11}, 4, "К-ть попадань", 4},         // over the hit column
     {"Label1", {11, 523}, 35, "Випавша комбінація", 36},  // over the drawn fields
 }};
+inline constexpr const Heading& DrawnHeading = Headings[2];
 
 // What the heading shows: the rulers, each a blank away from the words.
 std::string Text(const Heading& heading);
@@ -135,10 +141,7 @@ inline constexpr Font GenerateButtonFont{"Comic Sans MS", 16, false};
 // --- the order of creation ---------------------------------------------------
 
 // A field of the board or a picture button.
-struct Control {
-    std::optional<Field> field;
-    const PictureButton* button = nullptr;
-};
+using Control = std::variant<Field, const PictureButton*>;
 
 // Every field and both picture buttons in the order a front end creates them:
 // the drawn fields, Order and Generate as Tab visits them, then the grid row
@@ -159,13 +162,6 @@ inline constexpr std::array<std::string_view, 8> TabOrder = {
 // has its whole text selected.
 inline constexpr std::array<std::string_view, board::ColumnCount> EnterMovesTo = {
     "value2", "value3", "value4", "value5", "value6", "BitBtn2"};
-
-// The handlers of a key typed in value1 ... value6, by column: every front
-// end's main window has them under these names.
-template <class Form, class Key>
-inline constexpr std::array<void (Form::*)(Key), board::ColumnCount> KeyPressHandlers = {
-    &Form::value1KeyPress, &Form::value2KeyPress, &Form::value3KeyPress,
-    &Form::value4KeyPress, &Form::value5KeyPress, &Form::value6KeyPress};
 
 // The arrow keys walk the board, which Tab leaves to the drawn fields and the
 // buttons: Up and Down go to the field above or below in the same column, the

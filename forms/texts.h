@@ -29,6 +29,9 @@ inline constexpr std::string_view OfflineUnavailable =
     "Сторінку не вдалося зберегти для роботи без мережі.";
 inline constexpr std::string_view UpdateUnavailable =
     "Нову версію сторінки не вдалося завантажити.";
+// A push button's default action, as Windows names it in Ukrainian, for a
+// screen reader on a system whose own accessibility names none (Wine).
+inline constexpr std::string_view ButtonDefaultAction = "Натиснути";
 // The name of the main window's announcement of a command's outcome to screen
 // readers (see forms/announcement.h).
 inline constexpr std::string_view AnnouncementName = "Announcement";

@@ -95,15 +95,16 @@ std::string PictureSize(std::string_view buttonId, forms::Size picture) {
 
 std::string MainWindow() {
     std::string css =
-        Rule(Id("Form1"), "width: " + U(mw::Client.width) + "; " + Font(mw::WindowFont));
-    css += Rule(Id("MainMenu1"), "height: " + U(mw::MenuBarHeight) + ";");
-    css += Rule(Id("Form1-client"), "height: " + U(mw::Client.height - mw::StatusBarHeight) + ";");
+        Rule(Id(mw::WindowName), "width: " + U(mw::Client.width) + "; " + Font(mw::WindowFont));
+    css += Rule(Id(mw::MenuBarName), "height: " + U(mw::MenuBarHeight) + ";");
+    css += Rule(Id(ClientId(mw::WindowName)),
+                "height: " + U(mw::Client.height - mw::StatusBarHeight) + ";");
     css += Rule(Id(forms::StatusBarName), "height: " + U(mw::StatusBarHeight) + ";");
     // As high as the font's text and the padding together: the padding is
     // split above and below the text, the border's pixel included.
-    css +=
-        Rule(Id("Form1") + " .field", "width: " + U(mw::FieldWidth) + "; " + Font(mw::FieldFont) +
-                                          " --field-padding: " + U(mw::FieldPadding) + ";");
+    css += Rule(Id(mw::WindowName) + " .field",
+                "width: " + U(mw::FieldWidth) + "; " + Font(mw::FieldFont) +
+                    " --field-padding: " + U(mw::FieldPadding) + ";");
     for (const mw::Field field : mw::Fields()) {
         css += Rule(Id(mw::Name(field)), At(mw::Place(field)));
     }
@@ -121,12 +122,13 @@ std::string MainWindow() {
 
 std::string AboutWindow() {
     std::string css =
-        Rule(Id("Form3"), Font(aw::WindowFont) + " color: " + Colour(aw::Green) + ";");
-    css += Rule(Id("Form3-client"),
+        Rule(Id(aw::WindowName), Font(aw::WindowFont) + " color: " + Colour(aw::Green) + ";");
+    css += Rule(Id(ClientId(aw::WindowName)),
                 Sized({aw::Client.width, aw::Client.height - aw::StatusBarHeight}));
     css += Rule(Id(AboutId(forms::StatusBarName)), "height: " + U(aw::StatusBarHeight) + ";");
     css += Rule(Id(AboutId(aw::PictureName)), At(aw::Picture));
-    css += Rule(Id("Form3") + " .line", Font(aw::LineFont) + " color: " + Colour(aw::Navy) + ";");
+    css += Rule(Id(aw::WindowName) + " .line",
+                Font(aw::LineFont) + " color: " + Colour(aw::Navy) + ";");
     for (const aw::Line& line : aw::Lines()) {
         css += Rule(Id(AboutId(line.name)), At(line.place));
     }
@@ -168,22 +170,22 @@ std::string PhoneMainWindow() {
                                ", max(1px, 100vh / " + std::to_string(pw::Window.height) + "))");
     // The window is the page, from edge to edge.
     css += Rule("html", "background: ButtonFace;");
-    css += Rule(Id("Form1"), "width: " + U(pw::Client.width) + "; outline: none;");
-    css += Rule(Id("MainMenu1"), "height: " + U(pw::MenuBarHeight) + ";");
+    css += Rule(Id(mw::WindowName), "width: " + U(pw::Client.width) + "; outline: none;");
+    css += Rule(Id(mw::MenuBarName), "height: " + U(pw::MenuBarHeight) + ";");
     css += Rule(Id(mw::AboutMenuItemName),
                 FontSize(pw::MenuFontPixels) + " padding: 0 " + U(pw::MenuItemPadding) + ";");
-    css += Rule(Id("Form1-client"), "height: " + U(pw::Client.height) + ";");
+    css += Rule(Id(ClientId(mw::WindowName)), "height: " + U(pw::Client.height) + ";");
     css += Rule(Id(forms::StatusBarName),
                 "height: " + U(pw::StatusBarHeight) + "; " + FontSize(pw::StatusBarFontPixels));
-    css += Rule(Id("Form1") + " .field", Sized({pw::FieldSize, pw::FieldSize}) + " " +
-                                             Font(pw::FieldFont) + " padding: 0 " +
-                                             U(pw::FieldInset) + ";");
+    css += Rule(Id(mw::WindowName) + " .field", Sized({pw::FieldSize, pw::FieldSize}) + " " +
+                                                    Font(pw::FieldFont) + " padding: 0 " +
+                                                    U(pw::FieldInset) + ";");
     for (const mw::Field field : mw::Fields()) {
         const forms::Rect place = pw::Place(field);
         css += Rule(Id(mw::Name(field)), At(forms::Point{place.left, place.top}));
     }
     // The words where the place says, the rulers cut at its ends.
-    css += Rule(Id("Form1") + " .heading",
+    css += Rule(Id(mw::WindowName) + " .heading",
                 Font(pw::HeadingFont) + " display: flex; align-items: center;");
     for (const pw::HeadingPlace& heading : pw::Headings) {
         const std::string_view justify = heading.align == pw::Align::Right ? "flex-end" : "center";
@@ -194,9 +196,10 @@ std::string PhoneMainWindow() {
         css += Rule(Id(button->name), At(pw::Place(*button)));
     }
     // The error box's texts and button.
-    css += Rule("#ErrorBox .caption, #ErrorBox .box-message, #ErrorBox-OK",
+    css += Rule(Id(ErrorBoxId) + " .caption, " + Id(ErrorBoxId) + " .box-message, " +
+                    Id(ErrorBoxPartId("OK")),
                 FontSize(pw::DialogFontPixels));
-    css += Rule("#ErrorBox-OK", "min-height: " + U(pw::MessageBoxButtonHeight) + ";");
+    css += Rule(Id(ErrorBoxPartId("OK")), "min-height: " + U(pw::MessageBoxButtonHeight) + ";");
     return css;
 }
 
@@ -204,16 +207,16 @@ std::string PhoneMainWindow() {
 // window, scaled to the screen's height.
 std::string PhoneAboutWindow() {
     namespace about = pw::about;
-    std::string css = Rule(Id("Form3"), "width: " + U(about::Width) + ";");
-    css += Rule(Id("Form3-client"),
+    std::string css = Rule(Id(aw::WindowName), "width: " + U(about::Width) + ";");
+    css += Rule(Id(ClientId(aw::WindowName)),
                 "width: auto; height: auto; display: flex; flex-direction: column; "
                 "align-items: center; gap: " +
                     U(about::Gap) + "; padding: " + U(about::Padding) + ";");
-    css += Rule(Id("Form3-client") + " > *", "position: static;");
-    css += Rule(Id("Form3") + " .line", "white-space: normal; text-align: center;");
+    css += Rule(Id(ClientId(aw::WindowName)) + " > *", "position: static;");
+    css += Rule(Id(aw::WindowName) + " .line", "white-space: normal; text-align: center;");
     css += Rule(Id(AboutId(aw::PictureName)), Sized(about::Picture));
     css += Rule(Id(AboutId(aw::OkButton.name)), Sized(about::OkButton));
-    css += Rule(Id("Form3") + " .caption", FontSize(pw::DialogFontPixels));
+    css += Rule(Id(aw::WindowName) + " .caption", FontSize(pw::DialogFontPixels));
     css += Rule(Id(AboutId(forms::StatusBarName)),
                 "height: " + U(pw::StatusBarHeight) + "; " + FontSize(pw::StatusBarFontPixels));
     return css;

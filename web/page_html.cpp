@@ -1,7 +1,7 @@
 #include "web/page_html.h"
 
 #include "web/markup.h"
-#include "web/sha256.h"
+#include "web/node_digest.h"
 #include "web/site.h"
 
 #include "forms/about_window.h"
@@ -49,7 +49,7 @@ std::string Line(std::string_view markup) {
 // request goes anywhere else.
 std::string ContentSecurityPolicy(std::string_view styleSheet) {
     return "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-" +
-           Base64(Sha256(styleSheet)) +
+           Sha256Base64(styleSheet) +
            "'; img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
            "worker-src 'self'; base-uri 'none'; form-action 'none'";
 }
@@ -186,7 +186,7 @@ std::string MainWindow() {
     // One item that opens a window, which is a plain button: a menu bar's
     // role would promise a menu and its arrow keys.
     const std::string menu = Line(
-        Element("div", {{"id", "MainMenu1"}, {"class", "menu-bar"}},
+        Element("div", {{"id", std::string(mw::MenuBarName)}, {"class", "menu-bar"}},
                 Element("button", {{"id", std::string(mw::AboutMenuItemName)}, {"type", "button"}},
                         HtmlEscaped(mw::AboutMenuItem))));
     // The field the keyboard starts in, which the script focuses once the
@@ -194,9 +194,12 @@ std::string MainWindow() {
     // back by some milliseconds.
     return Line(Element(
         "main",
-        {{"id", "Form1"}, {"class", "window"}, {"data-start-focus", std::string(mw::StartFocus)}},
+        {{"id", std::string(mw::WindowName)},
+         {"class", "window"},
+         {"data-start-focus", std::string(mw::StartFocus)}},
         "\n" + Line(Element("h1", {{"class", "unseen"}}, HtmlEscaped(forms::ApplicationTitle))) +
-            Line(Element("div", {{"id", "Form1-client"}, {"class", "client"}}, "\n" + client)) +
+            Line(Element("div", {{"id", ClientId(mw::WindowName)}, {"class", "client"}},
+                         "\n" + client)) +
             menu +
             // The worker's failures are said here, in the page itself.
             Line(Element("div",
@@ -206,7 +209,10 @@ std::string MainWindow() {
                           {"data-update-unavailable", std::string(forms::UpdateUnavailable)}},
                          HtmlEscaped(forms::MakerNotice()))) +
             // Told to screen readers after each command; shows nothing.
-            Line(Element("div", {{"id", "Announcement"}, {"class", "unseen"}, {"role", "status"}},
+            Line(Element("div",
+                         {{"id", std::string(forms::AnnouncementName)},
+                          {"class", "unseen"},
+                          {"role", "status"}},
                          ""))));
 }
 
@@ -244,11 +250,13 @@ std::string AboutWindow() {
 
     const std::string caption = AboutId("caption");
     return Line(Element(
-        "dialog", {{"id", "Form3"}, {"class", "window"}, {"aria-labelledby", caption}},
+        "dialog",
+        {{"id", std::string(aw::WindowName)}, {"class", "window"}, {"aria-labelledby", caption}},
         "\n" +
             Line(
                 Element("div", {{"id", caption}, {"class", "caption"}}, HtmlEscaped(aw::Caption))) +
-            Line(Element("div", {{"id", "Form3-client"}, {"class", "client"}}, "\n" + client)) +
+            Line(Element("div", {{"id", ClientId(aw::WindowName)}, {"class", "client"}},
+                         "\n" + client)) +
             Line(Element("div", {{"id", AboutId(forms::StatusBarName)}, {"class", "status-bar"}},
                          HtmlEscaped(forms::MakerNotice())))));
 }
@@ -260,19 +268,38 @@ std::string AboutWindow() {
 std::string ErrorBox() {
     return Line(Element(
         "dialog",
-        {{"id", "ErrorBox"},
+        {{"id", std::string(ErrorBoxId)},
          {"data-core-unavailable", std::string(forms::CoreUnavailable)},
          {"role", "alertdialog"},
-         {"aria-labelledby", "ErrorBox-caption"},
-         {"aria-describedby", "ErrorBox-text"}},
+         {"aria-labelledby", ErrorBoxPartId("caption")},
+         {"aria-describedby", ErrorBoxPartId("text")}},
         "\n" +
-            Line(Element("div", {{"id", "ErrorBox-caption"}, {"class", "caption"}},
+            Line(Element("div", {{"id", ErrorBoxPartId("caption")}, {"class", "caption"}},
                          HtmlEscaped(forms::ApplicationTitle))) +
             Line(Element("div", {{"class", "box-message"}},
                          Element("span", {{"class", "stop-sign"}, {"aria-hidden", "true"}}, "") +
-                             Element("p", {{"id", "ErrorBox-text"}}, ""))) +
-            Line(Element("div", {{"class", "box-buttons"}},
-                         Element("button", {{"id", "ErrorBox-OK"}, {"type", "button"}}, "OK")))));
+                             Element("p", {{"id", ErrorBoxPartId("text")}}, ""))) +
+            Line(Element(
+                "div", {{"class", "box-buttons"}},
+                Element("button", {{"id", ErrorBoxPartId("OK")}, {"type", "button"}}, "OK")))));
+}
+
+// The names the script finds the page's parts by, as forms/ and this page
+// name them, and where the paintings are ("*" for a painting's name).
+std::vector<Attribute> ScriptNames() {
+    return {{"data-main-window", std::string(mw::WindowName)},
+            {"data-about-window", std::string(aw::WindowName)},
+            {"data-announcement", std::string(forms::AnnouncementName)},
+            {"data-about-item", std::string(mw::AboutMenuItemName)},
+            {"data-generate", std::string(mw::GenerateButton.name)},
+            {"data-order", std::string(mw::OrderButton.name)},
+            {"data-drawn-heading", std::string(mw::DrawnHeading.name)},
+            {"data-about-ok", AboutId(aw::OkButton.name)},
+            {"data-about-picture", AboutId(aw::PictureName)},
+            {"data-error-box", std::string(ErrorBoxId)},
+            {"data-error-text", ErrorBoxPartId("text")},
+            {"data-error-ok", ErrorBoxPartId("OK")},
+            {"data-picture-path", PicturePath("*")}};
 }
 
 }  // namespace
@@ -303,7 +330,8 @@ std::string PageHtml(std::string_view givenStyleSheet) {
     return "<!DOCTYPE html>\n" +
            Line(Element("html", {{"lang", "uk"}},
                         "\n" + Line(Element("head", {}, "\n" + head)) +
-                            Element("body", {}, "\n" + MainWindow() + AboutWindow() + ErrorBox())));
+                            Element("body", ScriptNames(),
+                                    "\n" + MainWindow() + AboutWindow() + ErrorBox())));
 }
 
 }  // namespace web

@@ -1,5 +1,7 @@
 #include "web/site.h"
 
+#include "forms/about_window.h"
+
 namespace web {
 
 std::string PicturePath(std::string_view paintedName) {
@@ -12,7 +14,15 @@ std::string IconPath(int size, bool maskable) {
 }
 
 std::string AboutId(std::string_view name) {
-    return "Form3-" + std::string(name);
+    return std::string(forms::about_window::WindowName) + "-" + std::string(name);
+}
+
+std::string ClientId(std::string_view window) {
+    return std::string(window) + "-client";
+}
+
+std::string ErrorBoxPartId(std::string_view part) {
+    return std::string(ErrorBoxId) + "-" + std::string(part);
 }
 
 std::string ViewportContent() {

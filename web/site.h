@@ -18,6 +18,14 @@ std::string PicturePath(std::string_view paintedName);
 // whole on a background, to be cut to any shape.
 std::string IconPath(int size, bool maskable = false);
 
+// A window's client area, by the window's designed name ("Form1-client").
+std::string ClientId(std::string_view window);
+
+// The error box is the page's own, named by it.
+inline constexpr std::string_view ErrorBoxId = "ErrorBox";
+// A part of it: "caption", "text", "OK".
+std::string ErrorBoxPartId(std::string_view part);
+
 // The About window's controls share their designed names with the main
 // window's ("BitBtn1", "Label1"), which must differ in one page.
 std::string AboutId(std::string_view name);

@@ -5,6 +5,9 @@
 // between the two, as the desktop windows do.
 
 const byId = (id) => document.getElementById(id);
+// The page's parts by what they are; the page says which ids forms/ gave them.
+const names = document.body.dataset;
+const part = (what) => byId(names[what]);
 
 // The fields in the order the core numbers them.
 const fields = Array.from(document.querySelectorAll('input[data-field]'));
@@ -38,9 +41,9 @@ function moveFocusTo(control) {
 
 // --- the main window (TForm1) ---------------------------------------------------
 
-const announcement = byId('Announcement');
-const errorBox = byId('ErrorBox');
-const errorText = byId('ErrorBox-text');
+const announcement = part('announcement');
+const errorBox = part('errorBox');
+const errorText = part('errorText');
 let errorReturnsTo = null;
 
 function showTexts(texts) {
@@ -71,7 +74,7 @@ errorBox.addEventListener('close', () => {
     errorReturnsTo?.focus();
     errorReturnsTo = null;
 });
-byId('ErrorBox-OK').addEventListener('click', () => errorBox.close());
+part('errorOk').addEventListener('click', () => errorBox.close());
 
 // The board as the command left it, then the error box or the announcement.
 async function runCommand(command) {
@@ -148,7 +151,7 @@ for (const type of ['click', 'pointercancel', 'keydown']) {
 function drawnFieldEntered(event) {
     const field = event.currentTarget;
     // Not when the focus only comes back from a dialog, as a window's does.
-    if (field !== pointerOn && byId('Form1').contains(event.relatedTarget)) {
+    if (field !== pointerOn && part('mainWindow').contains(event.relatedTarget)) {
         field.select();
     }
     keepDrawnFieldsInView();
@@ -162,7 +165,7 @@ function keepDrawnFieldsInView() {
         return;
     }
     const view = window.visualViewport;
-    const top = byId('Label1').getBoundingClientRect().top;
+    const top = part('drawnHeading').getBoundingClientRect().top;
     const bottom = field.getBoundingClientRect().bottom;
     const viewTop = view ? view.offsetTop : 0;
     const viewBottom = viewTop + (view ? view.height : window.innerHeight);
@@ -185,17 +188,17 @@ fields.forEach((field, index) => {
 });
 window.visualViewport?.addEventListener('resize', keepDrawnFieldsInView);
 window.addEventListener('resize', keepDrawnFieldsInView);
-byId('BitBtn1').addEventListener('click', BitBtn1Click);
-byId('BitBtn2').addEventListener('click', BitBtn2Click);
+part('generate').addEventListener('click', BitBtn1Click);
+part('order').addEventListener('click', BitBtn2Click);
 
 // --- the About window (TForm3) --------------------------------------------------
 
-const about = byId('Form3');
-const aboutOk = byId('Form3-BitBtn1');
-const aboutPicture = byId('Form3-Image1');
+const about = part('aboutWindow');
+const aboutOk = part('aboutOk');
+const aboutPicture = part('aboutPicture');
 // Where the keyboard last was in the main window, as a window remembers it.
 let focusInMainWindow = null;
-byId('Form1').addEventListener('focusin', (event) => {
+part('mainWindow').addEventListener('focusin', (event) => {
     focusInMainWindow = event.target;
 });
 
@@ -226,7 +229,7 @@ function chooseAboutPicture() {
     let next = 0;
     const tryNext = () => {
         if (next < files.length) {
-            aboutPicture.src = `pictures/${files[next++]}.png`;
+            aboutPicture.src = names.picturePath.replace('*', files[next++]);
         } else {
             aboutPicture.removeEventListener('error', tryNext);
         }
@@ -266,7 +269,7 @@ function aboutBitBtn1Click() {
     }
 }
 
-const aboutItem = byId('About1');
+const aboutItem = part('aboutItem');
 aboutItem.addEventListener('click', About1Click);
 // A menu takes no focus from a click or a tap: the keyboard stays where it
 // was in the window, and comes back there when the About window is hidden.
@@ -286,7 +289,7 @@ window.addEventListener('resize', () => {
 // and the keyboard where forms/ says it starts, its "-" selected.
 painted.then(() => {
     document.documentElement.classList.add('faces');
-    moveFocusTo(byId(byId('Form1').dataset.startFocus));
+    moveFocusTo(byId(part('mainWindow').dataset.startFocus));
 });
 
 // Starts without a network after the first visit. The worker is started once
@@ -301,7 +304,7 @@ function startWorker() {
     // worker's script failing) is said in the status bar, where it stops
     // nothing: the page goes on as it is while the network is there.
     const workerFailed = () => {
-        const statusBar = byId('Form1').querySelector('.status-bar');
+        const statusBar = part('mainWindow').querySelector('.status-bar');
         const text = workers.controller
             ? statusBar.dataset.updateUnavailable
             : statusBar.dataset.offlineUnavailable;
@@ -328,8 +331,8 @@ function startWorker() {
         });
     };
     // A new version is looked for at every visit, its worker's script never
-    // read from the HTTP cache, and installed beside this one; it takes over
-    // once no page of this version is open, or as the last one is reloaded.
+    // read from the HTTP cache; once installed it serves the pages loaded
+    // after, while this page goes on with its own version's files.
     workers
         .register('sw.js', { updateViaCache: 'none' })
         .then((registration) => {

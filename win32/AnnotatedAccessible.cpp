@@ -1,6 +1,9 @@
 #include "win32/AnnotatedAccessible.h"
 
 #include "win32/SystemLibrary.h"
+#include "win32/WideText.h"
+
+#include "forms/texts.h"
 
 #include <oleacc.h>
 
@@ -31,10 +34,6 @@ BSTR NewString(const std::wstring& text) {
 bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
-
-// A push button's default action where the standard object names none, as
-// Windows' own names it in Ukrainian.
-constexpr wchar_t PressAction[] = L"Натиснути";
 
 // The standard object has nothing to say or do there.
 bool Unanswered(HRESULT result) {
@@ -157,12 +156,12 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
         return standard_->get_accSelection(children);
     }
-    // Pressing a button, which the standard object of some systems (Wine's)
-    // cannot: a screen reader there could not press one.
+    // Wine only: its standard object names no default action for a push
+    // button, so a screen reader there could not press one; Windows names it.
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         const HRESULT result = standard_->get_accDefaultAction(child, action);
         if (action != nullptr && Unanswered(result) && IsSelf(child) && IsPushButton(control_)) {
-            return Answer(PressAction, action);
+            return Answer(WideText(forms::ButtonDefaultAction), action);
         }
         return result;
     }

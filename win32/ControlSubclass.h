@@ -1,3 +1,4 @@
+// Kept for Wine's cost, not Windows': on Windows SetWindowSubclass would do.
 // Procedures put in front of a control's own window procedure, as the common
 // controls' SetWindowSubclass puts them, with the same signatures, but kept in
 // this thread's memory: the common controls' version finds a control's chain

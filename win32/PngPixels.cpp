@@ -97,30 +97,32 @@ void Unfilter(std::vector<std::uint8_t>& rows, const Header& header) {
         const std::uint8_t filter = row[0];
         std::uint8_t* const line = row + 1;
         const std::uint8_t* const above = y > 0 ? line - (stride + 1) : nullptr;
-        for (std::size_t i = 0; i < stride; ++i) {
-            const int left = i >= pixel ? line[i - pixel] : 0;
-            const int up = above != nullptr ? above[i] : 0;
-            const int upLeft = above != nullptr && i >= pixel ? above[i - pixel] : 0;
-            int predicted = 0;
-            switch (filter) {
-            case 0:
-                break;
-            case 1:
-                predicted = left;
-                break;
-            case 2:
-                predicted = up;
-                break;
-            case 3:
-                predicted = (left + up) / 2;
-                break;
-            case 4:
-                predicted = Paeth(left, up, upLeft);
-                break;
-            default:
-                Damaged("a row has an unknown filter");
+        // The filter is chosen once for the row; each kind has its own loop.
+        const auto undo = [&](auto predicted) {
+            for (std::size_t i = 0; i < stride; ++i) {
+                const int left = i >= pixel ? line[i - pixel] : 0;
+                const int up = above != nullptr ? above[i] : 0;
+                const int upLeft = above != nullptr && i >= pixel ? above[i - pixel] : 0;
+                line[i] = static_cast<std::uint8_t>(line[i] + predicted(left, up, upLeft));
             }
-            line[i] = static_cast<std::uint8_t>(line[i] + predicted);
+        };
+        switch (filter) {
+        case 0:
+            break;
+        case 1:
+            undo([](int left, int, int) { return left; });
+            break;
+        case 2:
+            undo([](int, int up, int) { return up; });
+            break;
+        case 3:
+            undo([](int left, int up, int) { return (left + up) / 2; });
+            break;
+        case 4:
+            undo(Paeth);
+            break;
+        default:
+            Damaged("a row has an unknown filter");
         }
     }
 }

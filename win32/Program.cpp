@@ -1,9 +1,9 @@
 #include "win32/Program.h"
 
+#include "win32/AboutWindow.h"
 #include "win32/ErrorDisplay.h"
+#include "win32/MainWindow.h"
 #include "win32/MessageLoop.h"
-#include "win32/Unit1.h"
-#include "win32/Unit3.h"
 
 #include <commctrl.h>
 
@@ -20,8 +20,8 @@ int RunProgram(int show) {
         // The About window first, so that the main window holds it from its
         // construction on; it stays hidden, so nobody sees the order. Closing
         // the main window ends the program even while the About window is open.
-        TForm3 form3;
-        TForm1 form1(&form3);
+        TAboutWindow form3;
+        TMainWindow form1(&form3);
         form1.Show(show);
         return RunMessageLoop();
     } catch (const std::exception& error) {

@@ -16,6 +16,9 @@ extern "C" {
 
 std::uintptr_t __stack_chk_guard = 0;
 
+// The fallback seed below puts the counter above the guard's low 32 bits.
+static_assert(sizeof(std::uintptr_t) == 8, "the stack guard is written for a 64-bit program");
+
 // Run before any other constructor of the program. Not itself protected: the
 // guard changes while it runs.
 __attribute__((constructor(101), no_stack_protector)) static void SeedStackGuard() {

@@ -25,8 +25,9 @@ protected:
     virtual ~TWindow();
 
     // Creates the window, hidden, with a class of the given name (registered on
-    // first use: the button-face background and the program's icon), a fixed
-    // single border and the title bar `frame` says. Takes `menu`, if any.
+    // first use, with the button-face background; the icons are the window's
+    // own, set by SetIcons), a fixed single border and the title bar `frame`
+    // says. Takes `menu`, if any.
     void CreateHandle(const wchar_t* className, std::string_view caption,
                       const forms::WindowFrame& frame, HMENU menu);
     void DestroyHandle();

@@ -4,9 +4,9 @@
 //
 //   click_bench [CLICKS]    (the platform comes from QT_QPA_PLATFORM as usual)
 #include "bench/support/Statistics.h"
+#include "ui/AboutWindow.h"
 #include "ui/Appearance.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,8 +83,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     SetUpAppearance();
-    TForm3 about;
-    TForm1 form(&about);
+    TAboutWindow about;
+    TMainWindow form(&about);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the window was never shown\n");

@@ -13,9 +13,9 @@
 #include "bare_main_window.h"
 
 #include "bench/support/Statistics.h"
+#include "win32/AboutWindow.h"
+#include "win32/MainWindow.h"
 #include "win32/MessageLoop.h"
-#include "win32/Unit1.h"
-#include "win32/Unit3.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -139,8 +139,8 @@ int main(int argc, char* argv[]) {
                                         ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    TForm3 about;
-    TForm1 form(&about);
+    TAboutWindow about;
+    TMainWindow form(&about);
     form.Show();
     UpdateWindow(form.Handle());
     TBareMainWindow bare;

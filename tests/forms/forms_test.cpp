@@ -138,9 +138,10 @@ TEST(MainWindowControls, AreCreatedWithTheTabStopsFirst) {
     }
     std::vector<std::string> created;
     for (const mw::Control& control : mw::CreationOrder()) {
-        ASSERT_NE(control.field.has_value(), control.button != nullptr);
-        created.push_back(control.field ? mw::Name(*control.field)
-                                        : std::string(control.button->name));
+        const auto* field = std::get_if<mw::Field>(&control);
+        const auto* button = std::get_if<const mw::PictureButton*>(&control);
+        ASSERT_TRUE(field != nullptr || (button != nullptr && *button != nullptr));
+        created.push_back(field != nullptr ? mw::Name(*field) : std::string((*button)->name));
     }
     EXPECT_EQ(created, expected);
 }
@@ -149,27 +150,6 @@ TEST(MainWindowFields, AreTheirTextPlusSixPixelsHighAtTheDensity) {
     EXPECT_EQ(mw::FieldHeight(35, 96), 41);
     EXPECT_EQ(mw::FieldHeight(52, 144), 61);
     EXPECT_EQ(mw::FieldHeight(44, 120), 52);  // 7.5 rounded up
-}
-
-// A main window of whatever front end: which handler a key in each drawn
-// field reaches.
-struct KeyedForm {
-    std::vector<std::pair<int, int>> pressed;  // {field, key}
-    void value1KeyPress(int key) { pressed.emplace_back(1, key); }
-    void value2KeyPress(int key) { pressed.emplace_back(2, key); }
-    void value3KeyPress(int key) { pressed.emplace_back(3, key); }
-    void value4KeyPress(int key) { pressed.emplace_back(4, key); }
-    void value5KeyPress(int key) { pressed.emplace_back(5, key); }
-    void value6KeyPress(int key) { pressed.emplace_back(6, key); }
-};
-
-TEST(MainWindowKeys, EachDrawnFieldsKeyReachesItsOwnHandler) {
-    KeyedForm form;
-    for (int c = 0; c < 6; ++c) {
-        (form.*mw::KeyPressHandlers<KeyedForm, int>[static_cast<std::size_t>(c)])(13 + c);
-    }
-    EXPECT_EQ(form.pressed, (std::vector<std::pair<int, int>>{
-                                {1, 13}, {2, 14}, {3, 15}, {4, 16}, {5, 17}, {6, 18}}));
 }
 
 TEST(MainWindowHeadings, AreTheirWordsBetweenRulers) {

@@ -10,7 +10,7 @@
 #include "real_input.h"
 
 #include "resident_memory.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

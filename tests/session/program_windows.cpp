@@ -2,10 +2,10 @@
 
 #include "board_texts.h"
 
+#include "ui/AboutWindow.h"
 #include "ui/Appearance.h"
+#include "ui/MainWindow.h"
 #include "ui/QtTranslations.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -32,8 +32,8 @@ ProgramWindows::ProgramWindows() {
     // hidden About window and the main window that holds it.
     InstallQtTranslations();
     SetUpAppearance();
-    form3_ = std::make_unique<TForm3>();
-    form1_ = std::make_unique<TForm1>(form3_.get());
+    form3_ = std::make_unique<TAboutWindow>();
+    form1_ = std::make_unique<TMainWindow>(form3_.get());
 
     for (int i = 0; i < FieldCount; ++i) {
         fields_[i] = Find<QLineEdit>(*form1_, QString::fromStdString(FieldName(i)));

@@ -12,8 +12,8 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QWidget;
-class TForm1;
-class TForm3;
+class TMainWindow;
+class TAboutWindow;
 
 class ProgramWindows {
 public:
@@ -23,8 +23,8 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    TForm1& form1() const { return *form1_; }
-    TForm3& form3() const { return *form3_; }
+    TMainWindow& form1() const { return *form1_; }
+    TAboutWindow& form3() const { return *form3_; }
 
     QLineEdit& field(int index) const { return *fields_[index]; }
     // The index of a field of the main window, or -1 for any other widget.
@@ -41,8 +41,8 @@ public:
     WindowTexts Board() const;
 
 private:
-    std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TAboutWindow> form3_;
+    std::unique_ptr<TMainWindow> form1_;
     std::array<QLineEdit*, FieldCount> fields_{};
     QPushButton* generate_ = nullptr;
     QPushButton* order_ = nullptr;

@@ -3,8 +3,8 @@
 #include "program_windows.h"
 #include "real_input.h"
 
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/AboutWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,7 +123,7 @@ Point QtDriver::PositionOf(Window window) const {
 int QtDriver::AboutWindows() const {
     int abouts = 0;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        abouts += qobject_cast<const TForm3*>(window) != nullptr ? 1 : 0;
+        abouts += qobject_cast<const TAboutWindow*>(window) != nullptr ? 1 : 0;
     }
     return abouts;
 }

@@ -3,10 +3,10 @@
 // screen has none of.
 #include "dark_palette.h"
 
+#include "ui/AboutWindow.h"
 #include "ui/Appearance.h"
+#include "ui/MainWindow.h"
 #include "ui/QtTranslations.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 
 #include <QApplication>
 
@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     InstallQtTranslations();
     SetUpAppearance();
     QApplication::setPalette(DarkPalette());
-    TForm3 form3;
-    TForm1 form1(&form3);
+    TAboutWindow form3;
+    TMainWindow form1(&form3);
     form1.show();
     return QApplication::exec();
 }

@@ -857,7 +857,7 @@ private slots:
     }
 
     void aboutWithoutAnAboutWindowDoesNothing() {
-        TForm1 alone(nullptr);
+        TMainWindow alone(nullptr);
         const int windows = QApplication::topLevelWidgets().size();
         alone.About1Click();
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);

@@ -2,8 +2,8 @@
 // start-up, the main one shown and active, and the main window's fields by name.
 #pragma once
 
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/AboutWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -16,8 +16,8 @@ class ProgramWindowsTest : public QObject {
 protected:
     // For a test's init(): QVERIFY(OpenWindows()).
     bool OpenWindows() {
-        about_ = std::make_unique<TForm3>();
-        form_ = std::make_unique<TForm1>(about_.get());
+        about_ = std::make_unique<TAboutWindow>();
+        form_ = std::make_unique<TMainWindow>(about_.get());
         form_->show();
         return QTest::qWaitForWindowActive(form_.get());
     }
@@ -41,6 +41,6 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<TForm3> about_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TAboutWindow> about_;
+    std::unique_ptr<TMainWindow> form_;
 };

@@ -52,16 +52,31 @@ class VersionedSiteCase(StaticHostCase):
         self.wait_for("document.getElementById('Edit1').value !== ' -'")
         self.assertEqual(len(self.row(10)), 6)
 
-    def wait_for_waiting_version(self):
-        """Until this visit's look for a new version has found it, installed."""
+    def wait_for_version(self, version):
+        """Until this visit's look for a new version has found version
+        `version` and made it the one that serves pages loaded from now."""
         self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
+            "const [ending, done] = [arguments[0], arguments[arguments.length - 1]];"
             "navigator.serviceWorker.getRegistration().then(async (r) => {"
             "  const deadline = performance.now() + 5000;"
-            "  while (!r.waiting && performance.now() < deadline)"
+            "  const settled = async () => !r.installing && !r.waiting"
+            "      && r.active?.state === 'activated'"
+            "      && (await caches.keys()).some((name) => name.endsWith(ending));"
+            "  while (!(await settled()) && performance.now() < deadline)"
             "    await new Promise((wake) => setTimeout(wake, 20));"
             "  done();"
-            "});")
+            "});", " " + version * 16)
+
+    def own_caches(self, count):
+        """The site's caches, once there are `count` of them (or after 5 s):
+        a version no page uses is dropped once the page that replaced its
+        last one has started."""
+        deadline = time.monotonic() + 5
+        while True:
+            own = [name for name in self.caches() if name.startswith("tyvolan ")]
+            if len(own) == count or time.monotonic() > deadline:
+                return own
+            time.sleep(0.05)
 
 
 class UpdateTest(VersionedSiteCase):
@@ -81,7 +96,7 @@ class UpdateTest(VersionedSiteCase):
             self.reload()
             seen.append(self.versions())
             if seen[-1] != ("b", "b", "b"):
-                self.wait_for_waiting_version()
+                self.wait_for_version("b")
             if seen[-1] == ("b", "b", "b"):
                 break
         print("versions after each reload (page, script, core):", seen)
@@ -89,7 +104,7 @@ class UpdateTest(VersionedSiteCase):
         for versions in seen:
             self.assertIn(versions, [("a", "a", "a"), ("b", "b", "b")])
         self.generate()
-        own = [name for name in self.caches() if name.startswith("tyvolan ")]
+        own = self.own_caches(1)
         self.assertEqual(len(own), 1, own)
         self.assertTrue(own[0].endswith(" " + "b" * 16), own)
 
@@ -105,9 +120,9 @@ class UpdateTest(VersionedSiteCase):
 
 
 class TwoTabsTest(VersionedSiteCase):
-    """A page of version A left open while another tab loads the site rebuilt
-    as B: the open page goes on in A, its files still A's; each tab shows one
-    version whole; once the old page is gone, a reload shows B."""
+    """A page of version A left open while the site is rebuilt as B and B is
+    installed: a tab opened then shows B whole; the open page goes on in A,
+    its files still A's, which are kept while it is open and dropped after."""
 
     def kept_core_version(self):
         """The version of the core that the page's worker answers it with now."""
@@ -121,19 +136,18 @@ class TwoTabsTest(VersionedSiteCase):
         old_tab = self.driver.current_window_handle
 
         mark_version(self.site, "b")
-        # B found and waiting before the other tab opens, as after a while it is.
+        # B found and installed before the other tab opens, as after a while it is.
         self.js("return navigator.serviceWorker.getRegistration().then(r => r.update())")
-        self.wait_for_waiting_version()
+        self.wait_for_version("b")
         self.driver.switch_to.new_window("tab")
         seen = []
         for _ in range(3):
             self.reload()
             seen.append(self.versions())
-            self.wait_for_waiting_version()
         print("versions in the new tab (page, script, core):", seen)
-        for versions in seen:
-            self.assertIn(versions, [("a", "a", "a"), ("b", "b", "b")])
+        self.assertEqual(seen, [("b", "b", "b")] * 3)
         self.generate()
+        self.assertEqual(len(self.own_caches(2)), 2)
 
         self.driver.switch_to.window(self.driver.window_handles[-1])
         self.driver.close()
@@ -142,13 +156,12 @@ class TwoTabsTest(VersionedSiteCase):
         self.assertEqual(self.kept_core_version(), "a")
         self.generate()
 
-        for _ in range(3):
-            self.reload()
-            if self.versions() == ("b", "b", "b"):
-                break
-            self.wait_for_waiting_version()
+        self.reload()
         self.assertEqual(self.versions(), ("b", "b", "b"))
         self.generate()
+        own = self.own_caches(1)
+        self.assertEqual(len(own), 1, own)
+        self.assertTrue(own[0].endswith(" " + "b" * 16), own)
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ TEST_F(AboutWindowMinimised, TheMenuRestoresItWhereItWasWithTheFocusOnOk) {
     EXPECT_EQ(GetForegroundWindow(), about);
     EXPECT_EQ(GetFocus(), ok);
     // Still the one window, and Enter on OK hides it as ever.
-    EXPECT_EQ(WindowsOfClass(TForm3::ClassName), 1);
+    EXPECT_EQ(WindowsOfClass(TAboutWindow::ClassName), 1);
     PressKey(VK_RETURN);
     EXPECT_FALSE(about_->IsShown());
 }

@@ -1,7 +1,7 @@
 #include "designed_places.h"
 
-#include "win32/Unit1.h"
-#include "win32/Unit3.h"
+#include "win32/AboutWindow.h"
+#include "win32/MainWindow.h"
 
 #include "forms/about_window.h"
 #include "forms/main_window.h"
@@ -41,7 +41,7 @@ forms::Rect Corner(forms::Point designed) {
 
 }  // namespace
 
-std::string MisplacedInMainWindow(const TForm1& form, UINT dpi) {
+std::string MisplacedInMainWindow(const TMainWindow& form, UINT dpi) {
     namespace mw = forms::main_window;
     const HWND parent = form.Handle();
     for (const mw::Field& field : mw::Fields()) {
@@ -69,7 +69,7 @@ std::string MisplacedInMainWindow(const TForm1& form, UINT dpi) {
     return {};
 }
 
-std::string MisplacedInAboutWindow(const TForm3& about, UINT dpi) {
+std::string MisplacedInAboutWindow(const TAboutWindow& about, UINT dpi) {
     namespace aw = forms::about_window;
     const HWND parent = about.Handle();
     if (std::string misplaced = Misplaced(parent, about.Control(aw::OkButton.name),

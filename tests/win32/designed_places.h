@@ -7,12 +7,12 @@
 
 #include <string>
 
-class TForm1;
-class TForm3;
+class TMainWindow;
+class TAboutWindow;
 
 // The first control of the window that is not where the design puts it at
 // `dpi`, described with where it is and where it should be; empty when every
 // field, heading and button is in place (the fields and headings by their
 // corner, the buttons and the picture by their whole rectangle).
-std::string MisplacedInMainWindow(const TForm1& form, UINT dpi);
-std::string MisplacedInAboutWindow(const TForm3& about, UINT dpi);
+std::string MisplacedInMainWindow(const TMainWindow& form, UINT dpi);
+std::string MisplacedInAboutWindow(const TAboutWindow& about, UINT dpi);

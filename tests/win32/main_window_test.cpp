@@ -1111,7 +1111,7 @@ TEST_F(MainWindow, MenuShowsTheOneAboutWindow) {
 }
 
 TEST_F(MainWindow, AboutWithoutAnAboutWindowDoesNothing) {
-    TForm1 alone(nullptr);
+    TMainWindow alone(nullptr);
     const int forms = WindowsOfClass(L"TForm3");
     alone.About1Click();
     ProcessPendingMessages();

@@ -38,8 +38,8 @@ SIZE TextExtent(HWND control, const std::wstring& text) {
 }
 
 void ProgramWindows::SetUp() {
-    about_ = std::make_unique<TForm3>();
-    form_ = std::make_unique<TForm1>(about_.get());
+    about_ = std::make_unique<TAboutWindow>();
+    form_ = std::make_unique<TMainWindow>(about_.get());
     form_->Show();
     SetForegroundWindow(form_->Handle());
     ProcessPendingMessages();

@@ -5,8 +5,8 @@
 #include "designed_size.h"
 #include "window_class.h"
 
-#include "win32/Unit1.h"
-#include "win32/Unit3.h"
+#include "win32/AboutWindow.h"
+#include "win32/MainWindow.h"
 #include "win32/WideText.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +62,6 @@ protected:
     // F10 and its one item chosen with Enter.
     void ChooseAboutFromTheMenu();
 
-    std::unique_ptr<TForm3> about_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TAboutWindow> about_;
+    std::unique_ptr<TMainWindow> form_;
 };

@@ -106,7 +106,7 @@ TEST_P(FailingStart, ShowsItsBoxAndEndsWithExitCode1) {
         const Refusal refusal(c);
         const BoxAnswerer answerer([&](HWND) {
             windowsWhileOpen =
-                WindowsOfClass(TForm1::ClassName) + WindowsOfClass(TForm3::ClassName);
+                WindowsOfClass(TMainWindow::ClassName) + WindowsOfClass(TAboutWindow::ClassName);
         });
         exitCode = RunProgram(SW_SHOWNORMAL);
         ExpectErrorBox(answerer.seen(), c.text, nullptr);
@@ -115,19 +115,21 @@ TEST_P(FailingStart, ShowsItsBoxAndEndsWithExitCode1) {
     EXPECT_EQ(exitCode, 1);
     // Nothing half-built is left on the screen behind the box, nor after it.
     EXPECT_EQ(windowsWhileOpen, 0);
-    EXPECT_EQ(WindowsOfClass(TForm1::ClassName), 0);
-    EXPECT_EQ(WindowsOfClass(TForm3::ClassName), 0);
+    EXPECT_EQ(WindowsOfClass(TMainWindow::ClassName), 0);
+    EXPECT_EQ(WindowsOfClass(TAboutWindow::ClassName), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, FailingStart,
-    testing::Values(
-        FailureCase{"MainWindow", TForm1::ClassName, nullptr, L"the window cannot be created."},
-        FailureCase{"AboutWindow", TForm3::ClassName, nullptr, L"the window cannot be created."},
-        FailureCase{"AControl", L"BUTTON", nullptr, L"a control of the window cannot be created."},
-        FailureCase{"APicture", nullptr, L"generate",
-                    L"the picture 'generate' is not in the program."}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Causes, FailingStart,
+                         testing::Values(FailureCase{"MainWindow", TMainWindow::ClassName, nullptr,
+                                                     L"the window cannot be created."},
+                                         FailureCase{"AboutWindow", TAboutWindow::ClassName,
+                                                     nullptr, L"the window cannot be created."},
+                                         FailureCase{"AControl", L"BUTTON", nullptr,
+                                                     L"a control of the window cannot be created."},
+                                         FailureCase{
+                                             "APicture", nullptr, L"generate",
+                                             L"the picture 'generate' is not in the program."}),
+                         CaseName());
 
 // --- the About window ----------------------------------------------------------
 

@@ -7,8 +7,8 @@
 #include "window_class.h"
 #include "windows_keys.h"
 
-#include "win32/Unit1.h"
-#include "win32/Unit3.h"
+#include "win32/AboutWindow.h"
+#include "win32/MainWindow.h"
 #include "win32/WideText.h"
 
 #include "forms/main_window.h"
@@ -77,8 +77,8 @@ void WaitAndProcess(DWORD milliseconds) {
 
 Win32Driver::Win32Driver() {
     // As the program starts: the About window first, hidden, then the main window.
-    about_ = std::make_unique<TForm3>();
-    main_ = std::make_unique<TForm1>(about_.get());
+    about_ = std::make_unique<TAboutWindow>();
+    main_ = std::make_unique<TMainWindow>(about_.get());
     for (int i = 0; i < FieldCount; ++i) {
         fields_[static_cast<std::size_t>(i)] = main_->Control(FieldName(i));
     }
@@ -300,7 +300,7 @@ Point Win32Driver::PositionOf(Window window) const {
 }
 
 int Win32Driver::AboutWindows() const {
-    return WindowsOfClass(TForm3::ClassName);
+    return WindowsOfClass(TAboutWindow::ClassName);
 }
 
 std::string Win32Driver::OpenModal() const {

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-class TForm1;
-class TForm3;
+class TMainWindow;
+class TAboutWindow;
 
 class Win32Driver : public SessionDriver {
 public:
@@ -79,8 +79,8 @@ private:
     BoxView Read(HWND box) const;
     void Answer(HWND box, BoxAnswer answer);
 
-    std::unique_ptr<TForm3> about_;
-    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TAboutWindow> about_;
+    std::unique_ptr<TMainWindow> main_;
     std::array<HWND, FieldCount> fields_{};
     // Each field's longest text as UTF-8 bytes, as the session read them.
     mutable std::array<std::size_t, FieldCount> longest_{};

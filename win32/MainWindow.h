@@ -20,18 +20,19 @@
 #include <utility>
 #include <vector>
 
-class TForm3;
+class TAboutWindow;
 
-class TForm1 : public TWindow, private forms::CommandDisplay {
+class TMainWindow : public TWindow, private forms::CommandDisplay {
 public:
     // Window class name, for FindWindowW.
     static constexpr wchar_t ClassName[] = L"TForm1";
 
     // Created hidden and centred on its screen, with the keyboard in value1.
     // about is the About window that the menu shows; it may be null.
-    // COM and the common controls must be initialised on the calling thread.
-    explicit TForm1(TForm3* about);
-    ~TForm1() override;
+    // The common controls must be initialised on the calling thread; COM is
+    // started by the window itself, at a screen reader's first question.
+    explicit TMainWindow(TAboutWindow* about);
+    ~TMainWindow() override;
 
     void Show(int how = SW_SHOWNORMAL);
 
@@ -46,14 +47,10 @@ public:
     void BitBtn2Click();  // Order
     void About1Click();
 
-    // A key pressed in a drawn field: Enter moves the focus on, as the table
-    // forms::main_window::EnterMovesTo says. The field still gets the key.
-    void value1KeyPress(WPARAM key);
-    void value2KeyPress(WPARAM key);
-    void value3KeyPress(WPARAM key);
-    void value4KeyPress(WPARAM key);
-    void value5KeyPress(WPARAM key);
-    void value6KeyPress(WPARAM key);
+    // A key pressed in the drawn field of this column (value1 ... value6):
+    // Enter moves the focus on, as the table forms::main_window::EnterMovesTo
+    // says. The field still gets the key.
+    void valueKeyPress(int column, WPARAM key);
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -110,8 +107,6 @@ private:
     void ShowError(std::string_view message) override;
     void Announce(std::string_view text) override;
     void FieldChanged(std::size_t index);
-    void KeyPress(int column, WPARAM key);
-    void EnterMovesFocus(WPARAM key, int column);
     bool ArrowMovesFocus(const TField& from, WPARAM key);
     void MoveFocusTo(HWND next);
     // A field's whole text, as when it is reached from the keyboard.
@@ -121,7 +116,7 @@ private:
     void FirstPaint();
 
     board::TBoard board_;
-    TForm3* about_;
+    TAboutWindow* about_;
     TLook look_;
 
     std::array<TField, forms::main_window::FieldCount> fields_{};

@@ -1,4 +1,4 @@
-#include "win32/Unit3.h"
+#include "win32/AboutWindow.h"
 
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
@@ -28,7 +28,7 @@ SIZE ClientSize(UINT dpi) {
 
 }  // namespace
 
-TForm3::TForm3() : lines_(aw::Lines()) {
+TAboutWindow::TAboutWindow() : lines_(aw::Lines()) {
     CreateHandle(ClassName, aw::Caption, aw::Frame, nullptr);
     if (aw::ReadAsDialog) {
         SetAccessibleRole(Handle(), ROLE_SYSTEM_DIALOG);
@@ -39,7 +39,7 @@ TForm3::TForm3() : lines_(aw::Lines()) {
     AddDialogKeyboard(Handle());
 }
 
-void TForm3::BuildControls(const TLook& look) {
+void TAboutWindow::BuildControls(const TLook& look) {
     std::vector<HWND> made;
     made.reserve(lines_.size() + 3);
     std::vector<std::pair<std::string, HWND>> named;
@@ -91,12 +91,12 @@ void TForm3::BuildControls(const TLook& look) {
     }
 }
 
-TForm3::~TForm3() {
+TAboutWindow::~TAboutWindow() {
     RemoveDialogKeyboard(Handle());
     DestroyHandle();
 }
 
-HWND TForm3::Control(std::string_view name) const {
+HWND TAboutWindow::Control(std::string_view name) const {
     for (const auto& [controlName, control] : named_) {
         if (controlName == name) {
             return control;
@@ -105,11 +105,11 @@ HWND TForm3::Control(std::string_view name) const {
     return nullptr;
 }
 
-bool TForm3::IsShown() const {
+bool TAboutWindow::IsShown() const {
     return IsWindowVisible(Handle()) != FALSE;
 }
 
-void TForm3::ShowAbout() {
+void TAboutWindow::ShowAbout() {
     if (const HWND active = GetForegroundWindow(); active != Handle()) {
         returnTo_ = active;
     }
@@ -123,7 +123,7 @@ void TForm3::ShowAbout() {
     SetFocus(bitBtn1_);
 }
 
-void TForm3::BitBtn1Click() {
+void TAboutWindow::BitBtn1Click() {
     // Back to the window it was shown from before hiding: left to itself the
     // system activates the next window it finds, which may be a tool tip
     // showing by the mouse, and the keys typed next would go nowhere.
@@ -133,7 +133,7 @@ void TForm3::BitBtn1Click() {
     ShowWindow(Handle(), SW_HIDE);
 }
 
-void TForm3::CompleteForShowing() {
+void TAboutWindow::CompleteForShowing() {
     // Controls, fonts and pictures for the first showing, not for the
     // program's start, when this window is built hidden.
     TLook look = MakeLook(dpi_);
@@ -141,18 +141,18 @@ void TForm3::CompleteForShowing() {
     look_ = std::move(look);
 }
 
-RECT TForm3::LineRect(std::size_t index, const TLook& look) const {
+RECT TAboutWindow::LineRect(std::size_t index, const TLook& look) const {
     // Sized to its text.
     const forms::Point at = forms::Scaled(lines_.at(index).place, static_cast<int>(look.dpi));
     const SIZE text = look.lineSizes.at(index);
     return {at.left, at.top, at.left + text.cx, at.top + text.cy};
 }
 
-int TForm3::StatusBarHeight(UINT dpi) {
+int TAboutWindow::StatusBarHeight(UINT dpi) {
     return forms::Scaled(aw::StatusBarHeight, static_cast<int>(dpi));
 }
 
-TForm3::TLook TForm3::MakeLook(UINT dpi) const {
+TAboutWindow::TLook TAboutWindow::MakeLook(UINT dpi) const {
     TLook look;
     look.dpi = dpi;
     look.lineFont = CreatePixelFont(aw::LineFont, dpi);
@@ -169,7 +169,7 @@ TForm3::TLook TForm3::MakeLook(UINT dpi) const {
     return look;
 }
 
-void TForm3::TakeLook(TLook look) noexcept {
+void TAboutWindow::TakeLook(TLook look) noexcept {
     // Drawn by the window, in the button's own font.
     SendMessageW(bitBtn1_, WM_SETFONT, reinterpret_cast<WPARAM>(look.okFont.Get()), FALSE);
     MoveChild(bitBtn1_, ScaledRect(aw::OkButton.place, look.dpi));
@@ -183,11 +183,11 @@ void TForm3::TakeLook(TLook look) noexcept {
     std::swap(look_, look);
 }
 
-SIZE TForm3::ClientSizeAt(UINT dpi) const {
+SIZE TAboutWindow::ClientSizeAt(UINT dpi) const {
     return ClientSize(dpi);
 }
 
-void TForm3::ChangeDpi(UINT dpi) {
+void TAboutWindow::ChangeDpi(UINT dpi) {
     // Laid out anew only once it has been; until then, at its first showing.
     // If the new look cannot be made, the window stays as it was.
     if (bitBtn1_ != nullptr) {
@@ -196,7 +196,7 @@ void TForm3::ChangeDpi(UINT dpi) {
     dpi_ = dpi;
 }
 
-LRESULT TForm3::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TAboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         switch (LOWORD(wParam)) {

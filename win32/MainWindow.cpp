@@ -1,5 +1,6 @@
-#include "win32/Unit1.h"
+#include "win32/MainWindow.h"
 
+#include "win32/AboutWindow.h"
 #include "win32/AccessibleAnnotation.h"
 #include "win32/ChildControl.h"
 #include "win32/ColourScheme.h"
@@ -10,7 +11,6 @@
 #include "win32/Fonts.h"
 #include "win32/MessageLoop.h"
 #include "win32/PictureButton.h"
-#include "win32/Unit3.h"
 #include "win32/WideText.h"
 #include "win32/WindowPlacement.h"
 
@@ -63,7 +63,7 @@ void SetFont(HWND control, HFONT font) {
 
 }  // namespace
 
-TForm1::TForm1(TForm3* about) : about_(about) {
+TMainWindow::TMainWindow(TAboutWindow* about) : about_(about) {
     CreateHandle(ClassName, forms::ApplicationTitle, mw::Frame, BuildMenu());
     try {
         Build();
@@ -75,18 +75,19 @@ TForm1::TForm1(TForm3* about) : about_(about) {
     }
 }
 
-void TForm1::Build() {
-    TLook look = MakeLook(DpiOf(Handle()));
-    BuildControls(look);
-    BuildHeadings(look);
-    statusBar1_.Create(Handle(), ClientSize(look.dpi), Scaled(mw::StatusBarHeight, look.dpi),
-                       look.statusFont.Get());
+void TMainWindow::Build() {
+    // The window's own from the start: should building fail, the controls are
+    // destroyed with the window while the fonts and pictures they hold are
+    // still there.
+    look_ = MakeLook(DpiOf(Handle()));
+    BuildControls(look_);
+    BuildHeadings(look_);
+    statusBar1_.Create(Handle(), ClientSize(look_.dpi), Scaled(mw::StatusBarHeight, look_.dpi),
+                       look_.statusFont.Get());
     named_.emplace_back(forms::StatusBarName, statusBar1_.Handle());
     announcement_.Create(statusBar1_.Handle());
     named_.emplace_back(forms::AnnouncementName, announcement_.Handle());
     OrderTabStops();
-    // Made in their fonts and at their places: the look is theirs.
-    look_ = std::move(look);
 
     SizeAndCentre(Handle(), ClientSize(look_.dpi), look_.dpi);
     SetIcons(look_.dpi);
@@ -99,17 +100,17 @@ void TForm1::Build() {
     exitAfterFirstPaint_ = ExitAfterFirstPaintAsked();
 }
 
-TForm1::~TForm1() {
+TMainWindow::~TMainWindow() {
     closingWithObject_ = true;
     RemoveDialogKeyboard(Handle());
     DestroyHandle();
 }
 
-void TForm1::Show(int how) {
+void TMainWindow::Show(int how) {
     ShowWindow(Handle(), how);
 }
 
-HWND TForm1::Control(std::string_view name) const {
+HWND TMainWindow::Control(std::string_view name) const {
     for (const auto& [controlName, control] : named_) {
         if (controlName == name) {
             return control;
@@ -120,7 +121,7 @@ HWND TForm1::Control(std::string_view name) const {
 
 // --- building ------------------------------------------------------------------
 
-TForm1::TLook TForm1::MakeLook(UINT dpi) {
+TMainWindow::TLook TMainWindow::MakeLook(UINT dpi) {
     TLook look;
     look.dpi = dpi;
     look.fieldFont = CreatePixelFont(mw::FieldFont, dpi);
@@ -137,30 +138,30 @@ TForm1::TLook TForm1::MakeLook(UINT dpi) {
     return look;
 }
 
-RECT TForm1::FieldRect(const mw::Field& field, const TLook& look) const {
+RECT TMainWindow::FieldRect(const mw::Field& field, const TLook& look) const {
     const forms::Point at = forms::Scaled(mw::Place(field), static_cast<int>(look.dpi));
     return {at.left, at.top, at.left + Scaled(mw::FieldWidth, look.dpi), at.top + look.fieldHeight};
 }
 
-RECT TForm1::HeadingRect(std::size_t index, const TLook& look) const {
+RECT TMainWindow::HeadingRect(std::size_t index, const TLook& look) const {
     const forms::Point at = forms::Scaled(mw::Headings.at(index).place, static_cast<int>(look.dpi));
     return {at.left, at.top, at.left + look.headingSizes.at(index).cx,
             at.top + Scaled(mw::HeadingHeight, look.dpi)};
 }
 
-void TForm1::BuildControls(const TLook& look) {
+void TMainWindow::BuildControls(const TLook& look) {
     for (const mw::Control& control : mw::CreationOrder()) {
-        if (control.button == &mw::OrderButton) {
+        if (const auto* field = std::get_if<mw::Field>(&control)) {
+            AddField(*field, look);
+        } else if (std::get<const mw::PictureButton*>(control) == &mw::OrderButton) {
             bitBtn2_ = AddPictureButton(mw::OrderButton, BitBtn2Id, look.dpi);
-        } else if (control.button == &mw::GenerateButton) {
-            bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
         } else {
-            AddField(*control.field, look);
+            bitBtn1_ = AddPictureButton(mw::GenerateButton, BitBtn1Id, look.dpi);
         }
     }
 }
 
-void TForm1::AddField(const mw::Field& field, const TLook& look) {
+void TMainWindow::AddField(const mw::Field& field, const TLook& look) {
     // Kept in the order of mw::Fields(), by which the arrow walk finds them.
     const std::size_t index = mw::FieldIndex(field);
     TField& made = fields_.at(index);
@@ -172,7 +173,7 @@ void TForm1::AddField(const mw::Field& field, const TLook& look) {
     SetFont(made.handle, look.fieldFont.Get());
     // 0: as long as the system allows.
     SendMessageW(made.handle, EM_SETLIMITTEXT, static_cast<WPARAM>(mw::MaxLength(field)), 0);
-    SetControlSubclass(made.handle, &TForm1::FieldProcedure, index,
+    SetControlSubclass(made.handle, &TMainWindow::FieldProcedure, index,
                        reinterpret_cast<DWORD_PTR>(this));
     SetAccessibleName(made.handle, mw::AccessibleName(field));
     named_.emplace_back(mw::Name(field), made.handle);
@@ -181,7 +182,7 @@ void TForm1::AddField(const mw::Field& field, const TLook& look) {
     }
 }
 
-HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id, UINT dpi) {
+HWND TMainWindow::AddPictureButton(const mw::PictureButton& design, int id, UINT dpi) {
     // Owner-drawn: the picture's transparent parts show the button's face.
     const HWND button = CreateChild(Handle(), L"BUTTON", L"", WS_TABSTOP | BS_OWNERDRAW, id,
                                     ScaledRect(design.place, dpi));
@@ -194,7 +195,7 @@ HWND TForm1::AddPictureButton(const mw::PictureButton& design, int id, UINT dpi)
     return button;
 }
 
-void TForm1::BuildHeadings(const TLook& look) {
+void TMainWindow::BuildHeadings(const TLook& look) {
     for (std::size_t i = 0; i < mw::Headings.size(); ++i) {
         const mw::Heading& heading = mw::Headings[i];
         headings_[i] = CreateChild(Handle(), L"STATIC", WideText(mw::Text(heading)),
@@ -206,7 +207,7 @@ void TForm1::BuildHeadings(const TLook& look) {
     }
 }
 
-void TForm1::OrderTabStops() {
+void TMainWindow::OrderTabStops() {
     // Tab follows the controls' order among their siblings.
     HWND previous = HWND_TOP;
     for (const std::string_view name : mw::TabOrder) {
@@ -219,7 +220,7 @@ void TForm1::OrderTabStops() {
     }
 }
 
-void TForm1::AddToolTips() {
+void TMainWindow::AddToolTips() {
     toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
                                nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -241,7 +242,7 @@ void TForm1::AddToolTips() {
 
 // --- another screen density --------------------------------------------------
 
-void TForm1::TakeLook(TLook look) noexcept {
+void TMainWindow::TakeLook(TLook look) noexcept {
     for (const TField& field : fields_) {
         SetFont(field.handle, look.fieldFont.Get());
         MoveChild(field.handle, FieldRect(field.field, look));
@@ -258,11 +259,11 @@ void TForm1::TakeLook(TLook look) noexcept {
     std::swap(look_, look);
 }
 
-SIZE TForm1::ClientSizeAt(UINT dpi) const {
+SIZE TMainWindow::ClientSizeAt(UINT dpi) const {
     return ClientSize(dpi);
 }
 
-void TForm1::ChangeDpi(UINT dpi) {
+void TMainWindow::ChangeDpi(UINT dpi) {
     // Everything for the new density first: if any of it fails, the window
     // stays as it was.
     TakeLook(MakeLook(dpi));
@@ -270,7 +271,7 @@ void TForm1::ChangeDpi(UINT dpi) {
 
 // --- messages ------------------------------------------------------------------
 
-LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TMainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
@@ -313,7 +314,7 @@ LRESULT TForm1::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void TForm1::OnCommand(int id, int code) {
+void TMainWindow::OnCommand(int id, int code) {
     switch (id) {
     case About1Id:
         About1Click();
@@ -346,7 +347,7 @@ void TForm1::OnCommand(int id, int code) {
     }
 }
 
-void TForm1::OnActivate(int state, bool minimised) {
+void TMainWindow::OnActivate(int state, bool minimised) {
     // A plain window gives the focus to itself when activated: back to the
     // control that had it.
     if (state == WA_INACTIVE) {
@@ -361,7 +362,7 @@ void TForm1::OnActivate(int state, bool minimised) {
 
 // --- painting ------------------------------------------------------------------
 
-void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) const {
+void TMainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) const {
     if (item.hwndItem == bitBtn1_) {
         DrawPictureButton(item, look_.generatePicture, nullptr);
     } else if (item.hwndItem == bitBtn2_) {
@@ -369,7 +370,7 @@ void TForm1::OnDrawItem(const DRAWITEMSTRUCT& item) const {
     }
 }
 
-void TForm1::OnPaint() {
+void TMainWindow::OnPaint() {
     PAINTSTRUCT paint;
     BeginPaint(Handle(), &paint);
     EndPaint(Handle(), &paint);
@@ -380,14 +381,14 @@ void TForm1::OnPaint() {
 
 // --- the fields ------------------------------------------------------------------
 
-LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR index, DWORD_PTR data) noexcept {
+LRESULT CALLBACK TMainWindow::FieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR index, DWORD_PTR data) noexcept {
     if (message == WM_NCDESTROY) {
-        RemoveControlSubclass(field, &TForm1::FieldProcedure, index);
+        RemoveControlSubclass(field, &TMainWindow::FieldProcedure, index);
         return DefControlSubclassProc(field, message, wParam, lParam);
     }
     return Guarded(field, [&]() -> LRESULT {
-        auto* form = reinterpret_cast<TForm1*>(data);
+        auto* form = reinterpret_cast<TMainWindow*>(data);
         const mw::Field& which = form->fields_.at(index).field;
         const bool drawn = which.kind == mw::FieldKind::Drawn;
         switch (message) {
@@ -408,7 +409,7 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
                 return 0;  // the field it left does not move its caret too
             }
             if (drawn) {
-                form->KeyPress(which.column, wParam);
+                form->valueKeyPress(which.column, wParam);
             }
             break;
         case WM_CHAR:
@@ -426,15 +427,15 @@ LRESULT CALLBACK TForm1::FieldProcedure(HWND field, UINT message, WPARAM wParam,
 
 // --- the commands --------------------------------------------------------------
 
-void TForm1::BitBtn1Click() {
+void TMainWindow::BitBtn1Click() {
     forms::RunCommand(forms::Command::Generate, board_, *this);
 }
 
-void TForm1::BitBtn2Click() {
+void TMainWindow::BitBtn2Click() {
     forms::RunCommand(forms::Command::Order, board_, *this);
 }
 
-void TForm1::About1Click() {
+void TMainWindow::About1Click() {
     try {
         if (about_ != nullptr) {
             about_->ShowAbout();
@@ -444,7 +445,7 @@ void TForm1::About1Click() {
     }
 }
 
-void TForm1::ShowBoard() {
+void TMainWindow::ShowBoard() {
     struct Writing {
         bool& flag;
         explicit Writing(bool& f) : flag(f) { flag = true; }
@@ -477,17 +478,17 @@ void TForm1::ShowBoard() {
     }
 }
 
-void TForm1::ShowError(std::string_view message) {
+void TMainWindow::ShowError(std::string_view message) {
     ::ShowError(ErrorOwner(), message);
 }
 
-void TForm1::Announce(std::string_view text) {
+void TMainWindow::Announce(std::string_view text) {
     // Raised after the fields are rewritten: a reader that keeps only the
     // latest of a burst of events (NVDA keeps ten a thread) keeps this one.
     announcement_.Announce(text);
 }
 
-void TForm1::FieldChanged(std::size_t index) {
+void TMainWindow::FieldChanged(std::size_t index) {
     if (writing_) {
         return;  // the board holds this text already
     }
@@ -496,7 +497,7 @@ void TForm1::FieldChanged(std::size_t index) {
     mw::Text(board_, field.field) = field.shown;
 }
 
-HWND TForm1::ErrorOwner() const {
+HWND TMainWindow::ErrorOwner() const {
     // The About window stays on top of this one: a box of this window would
     // open beneath it, out of sight, with both windows blocked.
     if (about_ != nullptr && about_->IsShown()) {
@@ -505,7 +506,7 @@ HWND TForm1::ErrorOwner() const {
     return Handle();
 }
 
-bool TForm1::PressFocusedButton() {
+bool TMainWindow::PressFocusedButton() {
     const HWND focus = GetFocus();
     if (focus == bitBtn1_) {
         BitBtn1Click();
@@ -519,17 +520,13 @@ bool TForm1::PressFocusedButton() {
 
 // --- the keyboard --------------------------------------------------------------
 
-void TForm1::KeyPress(int column, WPARAM key) {
-    (this->*mw::KeyPressHandlers<TForm1, WPARAM>.at(static_cast<std::size_t>(column)))(key);
-}
-
-void TForm1::EnterMovesFocus(WPARAM key, int column) {
+void TMainWindow::valueKeyPress(int column, WPARAM key) {
     if (key == VK_RETURN) {
         MoveFocusTo(enterMovesTo_.at(static_cast<std::size_t>(column)));
     }
 }
 
-bool TForm1::ArrowMovesFocus(const TField& from, WPARAM key) {
+bool TMainWindow::ArrowMovesFocus(const TField& from, WPARAM key) {
     // Plain arrows only: with Shift they select, with Ctrl they move by words.
     if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) {
         return false;
@@ -567,7 +564,7 @@ bool TForm1::ArrowMovesFocus(const TField& from, WPARAM key) {
     return true;
 }
 
-void TForm1::MoveFocusTo(HWND next) {
+void TMainWindow::MoveFocusTo(HWND next) {
     // As if reached with Tab: a field's whole text is selected, ready to be typed over.
     SelectAll(next);
     SetFocus(next);
@@ -575,38 +572,14 @@ void TForm1::MoveFocusTo(HWND next) {
     SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-void TForm1::SelectAll(HWND control) const {
+void TMainWindow::SelectAll(HWND control) const {
     const int id = GetDlgCtrlID(control);
     if (id >= FirstFieldId && id < FirstFieldId + static_cast<int>(fields_.size())) {
         SendMessageW(control, EM_SETSEL, 0, -1);
     }
 }
 
-void TForm1::value1KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 0);
-}
-
-void TForm1::value2KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 1);
-}
-
-void TForm1::value3KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 2);
-}
-
-void TForm1::value4KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 3);
-}
-
-void TForm1::value5KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 4);
-}
-
-void TForm1::value6KeyPress(WPARAM key) {
-    EnterMovesFocus(key, 5);
-}
-
-void TForm1::FirstPaint() {
+void TMainWindow::FirstPaint() {
     painted_ = true;
     // The controls have their own paint messages still to come: paint them now,
     // so that the whole window is on the screen before the program quits.

@@ -1,5 +1,6 @@
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
+#include "ui/AboutWindow.h"
 #include "ui/Announcement.h"
 #include "ui/CentreOnScreen.h"
 #include "ui/ErrorDisplay.h"
@@ -9,7 +10,6 @@
 #include "ui/ProgramTexts.h"
 #include "ui/QtText.h"
 #include "ui/QuietFieldUpdates.h"
-#include "ui/Unit3.h"
 #include "ui/WindowFrame.h"
 
 #include "forms/main_window.h"
@@ -47,9 +47,9 @@ QSize QtSize(const forms::Size& size) {
 
 }  // namespace
 
-TForm1::TForm1(TForm3* about, QWidget* parent)
+TMainWindow::TMainWindow(TAboutWindow* about, QWidget* parent)
     : QMainWindow(parent, WindowFlagsOf(mw::Frame)), about_(about) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QtText(mw::WindowName));
     setWindowTitle(ApplicationTitle());
     setFont(PixelFont(mw::WindowFont));
 
@@ -65,15 +65,15 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     // In the order forms gives, so that the tab stops come first wherever Qt
     // falls back on the order of creation.
     for (const mw::Control& control : mw::CreationOrder()) {
-        if (control.button == &mw::OrderButton) {
+        if (const auto* field = std::get_if<mw::Field>(&control)) {
+            AddField(*field);
+        } else if (std::get<const mw::PictureButton*>(control) == &mw::OrderButton) {
             bitBtn2_ = AddPictureButton(mw::OrderButton);
-            connect(bitBtn2_, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-        } else if (control.button == &mw::GenerateButton) {
+            connect(bitBtn2_, &QPushButton::clicked, this, &TMainWindow::BitBtn2Click);
+        } else {
             bitBtn1_ = AddPictureButton(mw::GenerateButton);
             bitBtn1_->setFont(PixelFont(mw::GenerateButtonFont));
-            connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-        } else {
-            AddField(*control.field);
+            connect(bitBtn1_, &QPushButton::clicked, this, &TMainWindow::BitBtn1Click);
         }
     }
     BuildLabels();
@@ -88,7 +88,7 @@ TForm1::TForm1(TForm3* about, QWidget* parent)
     MoveFocusTo(client_->findChild<QLineEdit*>(QtText(mw::StartFocus), Qt::FindDirectChildrenOnly));
 }
 
-void TForm1::AddField(mw::Field field) {
+void TMainWindow::AddField(mw::Field field) {
     std::string& text = mw::Text(board_, field);
     auto* edit = new QLineEdit(client_);
     edit->setObjectName(QString::fromStdString(mw::Name(field)));
@@ -116,7 +116,7 @@ void TForm1::AddField(mw::Field field) {
     }
 }
 
-QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design) {
+QPushButton* TMainWindow::AddPictureButton(const mw::PictureButton& design) {
     auto* button = new QPushButton(client_);
     button->setObjectName(QtText(design.name));
     button->setGeometry(QtRect(design.place));
@@ -135,7 +135,7 @@ QPushButton* TForm1::AddPictureButton(const mw::PictureButton& design) {
     return button;
 }
 
-void TForm1::BuildLabels() {
+void TMainWindow::BuildLabels() {
     for (const mw::Heading& heading : mw::Headings) {
         auto* label = new QLabel(QString::fromStdString(mw::Text(heading)), client_);
         label->setObjectName(QtText(heading.name));
@@ -145,14 +145,14 @@ void TForm1::BuildLabels() {
     }
 }
 
-void TForm1::BuildMenuAndStatusBar() {
+void TMainWindow::BuildMenuAndStatusBar() {
     auto* menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("MainMenu1"));
+    menu->setObjectName(QtText(mw::MenuBarName));
     menu->setNativeMenuBar(false);  // a global menu bar would change the window's height
     menu->setFont(QApplication::font(menu));
     QAction* about = menu->addAction(QtText(mw::AboutMenuItem));
     about->setObjectName(QtText(mw::AboutMenuItemName));
-    connect(about, &QAction::triggered, this, &TForm1::About1Click);
+    connect(about, &QAction::triggered, this, &TMainWindow::About1Click);
     setMenuBar(menu);
 
     QStatusBar* status = NewNoticeStatusBar(this, mw::StatusBarHeight);
@@ -160,7 +160,7 @@ void TForm1::BuildMenuAndStatusBar() {
     announcement_ = new TAnnouncement(status);
 }
 
-void TForm1::SetTabOrder() {
+void TMainWindow::SetTabOrder() {
     const auto control = [this](std::string_view name) {
         return client_->findChild<QWidget*>(QtText(name), Qt::FindDirectChildrenOnly);
     };
@@ -172,7 +172,7 @@ void TForm1::SetTabOrder() {
     }
 }
 
-void TForm1::FollowPalette() {
+void TMainWindow::FollowPalette() {
     // On the face of a button, in the window's text colour where it stands out there.
     const QPalette system = QApplication::palette(this);
     QPalette palette;
@@ -182,7 +182,7 @@ void TForm1::FollowPalette() {
     ColourNotice(*statusBar());
 }
 
-bool TForm1::event(QEvent* event) {
+bool TMainWindow::event(QEvent* event) {
     // The user's palette changed: the colours that were made from it follow.
     if (event->type() == QEvent::ApplicationPaletteChange) {
         FollowPalette();
@@ -190,7 +190,7 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         CentreOnScreen(*this);
         placed_ = true;
@@ -198,7 +198,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         for (const Binding& binding : bindings_) {
@@ -208,22 +208,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         for (std::size_t c = 0; c < value_.size(); ++c) {
             if (watched == value_[c]) {
-                (this->*mw::KeyPressHandlers<TForm1, QKeyEvent*>[c])(
-                    static_cast<QKeyEvent*>(event));
+                valueKeyPress(c, key);
             }
         }
     }
     return QMainWindow::eventFilter(watched, event);  // the field still gets every key
 }
 
-void TForm1::EnterMovesFocus(const QKeyEvent* event, QWidget* next) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        return;
-    }
-    MoveFocusTo(next);
-}
-
-bool TForm1::ArrowMovesFocus(const Binding& from, const QKeyEvent* event) {
+bool TMainWindow::ArrowMovesFocus(const Binding& from, const QKeyEvent* event) {
     // Plain arrows only, the keypad's too: with Shift they select, with Ctrl
     // they move by words.
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
@@ -259,7 +251,7 @@ bool TForm1::ArrowMovesFocus(const Binding& from, const QKeyEvent* event) {
     return true;
 }
 
-void TForm1::MoveFocusTo(QWidget* next) {
+void TMainWindow::MoveFocusTo(QWidget* next) {
     // As if reached with Tab: a field's whole text is selected, ready to be
     // typed over, and a screen reader reads the field.
     next->setFocus(Qt::TabFocusReason);
@@ -268,39 +260,21 @@ void TForm1::MoveFocusTo(QWidget* next) {
     }
 }
 
-void TForm1::value1KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[0]);
+void TMainWindow::valueKeyPress(std::size_t column, const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        MoveFocusTo(enterMovesTo_.at(column));
+    }
 }
 
-void TForm1::value2KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[1]);
-}
-
-void TForm1::value3KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[2]);
-}
-
-void TForm1::value4KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[3]);
-}
-
-void TForm1::value5KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[4]);
-}
-
-void TForm1::value6KeyPress(QKeyEvent* event) {
-    EnterMovesFocus(event, enterMovesTo_[5]);
-}
-
-void TForm1::BitBtn1Click() {
+void TMainWindow::BitBtn1Click() {
     forms::RunCommand(forms::Command::Generate, board_, *this);
 }
 
-void TForm1::BitBtn2Click() {
+void TMainWindow::BitBtn2Click() {
     forms::RunCommand(forms::Command::Order, board_, *this);
 }
 
-void TForm1::About1Click() {
+void TMainWindow::About1Click() {
     // No exception may unwind through Qt's frames: this is where they stop.
     try {
         if (about_ != nullptr) {
@@ -311,15 +285,15 @@ void TForm1::About1Click() {
     }
 }
 
-void TForm1::ShowError(std::string_view message) {
+void TMainWindow::ShowError(std::string_view message) {
     ::ShowError(this, message);
 }
 
-void TForm1::Announce(std::string_view text) {
+void TMainWindow::Announce(std::string_view text) {
     announcement_->Announce(QtText(text));
 }
 
-void TForm1::ShowBoard() {
+void TMainWindow::ShowBoard() {
     // Heard through the announcement instead, which would be lost among them.
     const TQuietFieldUpdates quiet;
     for (const Binding& binding : bindings_) {

@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/AboutWindow.h"
 
 #include "ui/CentreOnScreen.h"
 #include "ui/FaceColours.h"
@@ -26,7 +26,7 @@ namespace {
 // Read as a dialog, not as the filler Qt makes of a plain widget, so that a
 // screen reader announces the window, its caption and its texts as it opens.
 QAccessibleInterface* DialogRole(const QString& /*className*/, QObject* object) {
-    if (auto* form = qobject_cast<TForm3*>(object); form != nullptr && aw::ReadAsDialog) {
+    if (auto* form = qobject_cast<TAboutWindow*>(object); form != nullptr && aw::ReadAsDialog) {
         return new QAccessibleWidget(form, QAccessible::Dialog);
     }
     return nullptr;
@@ -34,11 +34,11 @@ QAccessibleInterface* DialogRole(const QString& /*className*/, QObject* object) 
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, WindowFlagsOf(aw::Frame)) {
+TAboutWindow::TAboutWindow(QWidget* parent) : QWidget(parent, WindowFlagsOf(aw::Frame)) {
     // Before anything that a screen reader could ask about.
     static const bool roleKnown = (QAccessible::installFactory(DialogRole), true);
     Q_UNUSED(roleKnown);
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QtText(aw::WindowName));
     setWindowTitle(QtText(aw::Caption));
     // Only the main window keeps the program running: closing it ends the
     // program even while this window is open.
@@ -54,7 +54,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, WindowFlagsOf(aw::Frame)) {
     FollowPalette();
 }
 
-void TForm3::FollowPalette() {
+void TAboutWindow::FollowPalette() {
     const QPalette system = QApplication::palette(this);
     QPalette palette;
     palette.setColor(QPalette::Window, system.color(QPalette::Button));
@@ -70,7 +70,7 @@ void TForm3::FollowPalette() {
     ColourNotice(*statusBar1_);
 }
 
-bool TForm3::event(QEvent* event) {
+bool TAboutWindow::event(QEvent* event) {
     // The user's palette changed: the colours that were made from it follow.
     if (event->type() == QEvent::ApplicationPaletteChange) {
         FollowPalette();
@@ -78,14 +78,14 @@ bool TForm3::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TForm3::BuildPicture() {
+void TAboutWindow::BuildPicture() {
     auto* picture = image1_ = new QLabel(this);
     picture->setObjectName(QtText(aw::PictureName));
     picture->setGeometry(aw::Picture.left, aw::Picture.top, aw::Picture.width, aw::Picture.height);
     picture->setAccessibleName(QtText(aw::PictureAccessibleName));
 }
 
-void TForm3::BuildLabels() {
+void TAboutWindow::BuildLabels() {
     const auto lines = aw::Lines();
     static_assert(std::tuple_size_v<decltype(lines)> == std::tuple_size_v<decltype(labels_)>);
     const QFont font = PixelFont(aw::LineFont);
@@ -101,7 +101,7 @@ void TForm3::BuildLabels() {
     }
 }
 
-void TForm3::BuildButton() {
+void TAboutWindow::BuildButton() {
     const aw::Button& design = aw::OkButton;
     bitBtn1_ = new QPushButton(QtText(design.caption), this);
     bitBtn1_->setObjectName(QtText(design.name));
@@ -113,16 +113,16 @@ void TForm3::BuildButton() {
     // Outside a dialog only an autoDefault button answers Enter; Space works anyway.
     bitBtn1_->setAutoDefault(true);
     bitBtn1_->setAccessibleDescription(QtText(design.accessibleDescription));
-    connect(bitBtn1_, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    connect(bitBtn1_, &QPushButton::clicked, this, &TAboutWindow::BitBtn1Click);
 }
 
-void TForm3::BuildStatusBar() {
+void TAboutWindow::BuildStatusBar() {
     QStatusBar* status = statusBar1_ = NewNoticeStatusBar(this, aw::StatusBarHeight);
     const forms::Rect place = forms::AlongTheBottom(aw::Client, aw::StatusBarHeight);
     status->setGeometry(place.left, place.top, place.width, place.height);
 }
 
-void TForm3::CompleteForShowing() {
+void TAboutWindow::CompleteForShowing() {
     // Measuring the labels loads their fonts, and the picture must be decoded:
     // work for the first showing, not for the program's start, when this window
     // is built hidden.
@@ -134,7 +134,7 @@ void TForm3::CompleteForShowing() {
     }
 }
 
-void TForm3::showAbout() {
+void TAboutWindow::showAbout() {
     if (isMinimized()) {
         showNormal();
     } else {
@@ -145,7 +145,7 @@ void TForm3::showAbout() {
     bitBtn1_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm3::showEvent(QShowEvent* event) {
+void TAboutWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         CompleteForShowing();
         CentreOnScreen(*this);
@@ -154,6 +154,6 @@ void TForm3::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TForm3::BitBtn1Click() {
+void TAboutWindow::BitBtn1Click() {
     hide();
 }

@@ -1,8 +1,8 @@
+#include "ui/AboutWindow.h"
 #include "ui/Appearance.h"
 #include "ui/FirstPaintExit.h"
+#include "ui/MainWindow.h"
 #include "ui/QtTranslations.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 
 #include <QApplication>
 
@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     // construction on; it stays hidden, so nobody sees the order. It does not
     // keep the program running: closing the main window ends the program even
     // while the About window is open.
-    TForm3 form3;
-    TForm1 form1(&form3);
+    TAboutWindow form3;
+    TMainWindow form1(&form3);
     ExitAfterFirstPaintIfAsked(form1);
     form1.show();
 

@@ -11,11 +11,11 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 
-class TForm3 : public QWidget {
+class TAboutWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit TAboutWindow(QWidget* parent = nullptr);
 
     // Shows, raises and activates the window with the focus on "ОК"; centred on
     // the screen the first time, afterwards wherever it was left. While it is

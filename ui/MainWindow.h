@@ -17,14 +17,14 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class TAnnouncement;
-class TForm3;
+class TAboutWindow;
 
-class TForm1 : public QMainWindow, private forms::CommandDisplay {
+class TMainWindow : public QMainWindow, private forms::CommandDisplay {
     Q_OBJECT
 
 public:
     // about is the About window that the menu shows; it may be null.
-    explicit TForm1(TForm3* about, QWidget* parent = nullptr);
+    explicit TMainWindow(TAboutWindow* about, QWidget* parent = nullptr);
 
     // The texts of the fields, as the commands see them.
     const board::TBoard& Board() const { return board_; }
@@ -34,13 +34,9 @@ public slots:
     void BitBtn2Click();  // Order
     void About1Click();
 
-    // Enter in a drawn field moves the focus on; the key still reaches the field.
-    void value1KeyPress(QKeyEvent* event);
-    void value2KeyPress(QKeyEvent* event);
-    void value3KeyPress(QKeyEvent* event);
-    void value4KeyPress(QKeyEvent* event);
-    void value5KeyPress(QKeyEvent* event);
-    void value6KeyPress(QKeyEvent* event);
+    // A key in the drawn field of this column (value1 ... value6): Enter moves
+    // the focus on; the key still reaches the field.
+    void valueKeyPress(std::size_t column, const QKeyEvent* event);
 
 protected:
     // The keys in the fields that move the focus: Enter, above, and the arrow
@@ -68,12 +64,11 @@ private:
     void ShowBoard() override;
     void ShowError(std::string_view message) override;
     void Announce(std::string_view text) override;
-    void EnterMovesFocus(const QKeyEvent* event, QWidget* next);
     bool ArrowMovesFocus(const Binding& from, const QKeyEvent* event);
     static void MoveFocusTo(QWidget* next);
 
     board::TBoard board_;
-    TForm3* about_;
+    TAboutWindow* about_;
     QWidget* client_ = nullptr;
     QFont fieldFont_;
     int fieldHeight_ = 0;

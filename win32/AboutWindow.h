@@ -16,15 +16,16 @@
 #include <utility>
 #include <vector>
 
-class TForm3 : public TWindow {
+class TAboutWindow : public TWindow {
 public:
     // Window class name, for FindWindowW.
     static constexpr wchar_t ClassName[] = L"TForm3";
 
     // Created hidden; its controls, fonts and pictures wait for the first showing.
-    // COM and the common controls must be initialised on the calling thread.
-    TForm3();
-    ~TForm3() override;
+    // The common controls must be initialised on the calling thread; COM is
+    // started by the window itself, at a screen reader's first question.
+    TAboutWindow();
+    ~TAboutWindow() override;
 
     // Shows, raises and activates the window with the focus on "ОК"; centred
     // on its screen the first time, afterwards wherever it was left. While it
