@@ -11,6 +11,8 @@
 #include "win32/MainWindow.h"
 #include "win32/WideText.h"
 
+#include "forms/main_window.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -48,6 +50,15 @@ std::u16string FieldText(HWND field) {
         ToEdit(field, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data())));
     text.resize(std::min(copied, length));
     return text;
+}
+
+std::size_t Utf8Length(std::u16string_view text) {
+    std::size_t bytes = 0;
+    for (const char16_t unit : text) {
+        // A surrogate pair is four bytes, two for each half.
+        bytes += unit < 0x80 ? 1 : unit < 0x800 || (unit >= 0xD800 && unit < 0xE000) ? 2 : 3;
+    }
+    return bytes;
 }
 
 SIZE ClientOf(HWND window) {
@@ -163,10 +174,30 @@ HWND Win32Driver::HandleOf(Window window) const {
 
 WindowTexts Win32Driver::Shown() const {
     WindowTexts shown;
-    for (int i = 0; i < FieldCount; ++i) {
-        shown.texts[static_cast<std::size_t>(i)] = FieldText(fields_[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < FieldCount; ++i) {
+        shown.texts[i] = FieldText(fields_[i]);
+        longest_[i] = std::max(longest_[i], Utf8Length(shown.texts[i]));
     }
     return shown;
+}
+
+long long Win32Driver::HeapForTexts() const {
+    // What std::string keeps inside itself, without the heap.
+    constexpr std::size_t Inside = 15;
+    const auto block = [](std::size_t capacity) {
+        return capacity > Inside ? static_cast<long long>(capacity + 1) : 0;
+    };
+    long long bytes = 0;
+    for (const forms::main_window::Field& field : forms::main_window::Fields()) {
+        // The board's own, with the room it grew to.
+        bytes += block(forms::main_window::Text(main_->Board(), field).capacity());
+    }
+    // The window's copy of the last text a user gave each field, made to
+    // measure: at most its longest.
+    for (const std::size_t longest : longest_) {
+        bytes += block(longest);
+    }
+    return bytes;
 }
 
 WindowTexts Win32Driver::Board() const {

@@ -57,6 +57,12 @@ public:
     int DensityOf(Window window) const override;
     std::string ChangeDensity(Window window, int dpi) override;
 
+    // The heap bytes that the program may hold for the texts the session gave
+    // its fields: the board's strings, with the room each grew to, and the
+    // window's copy of the last text a user gave each field, at most the
+    // longest the field showed (a short text is kept inside the string).
+    long long HeapForTexts() const;
+
 private:
     HWND HandleOf(Window window) const;
     HWND ControlOf(const Target& target) const;
@@ -76,6 +82,8 @@ private:
     std::unique_ptr<TAboutWindow> about_;
     std::unique_ptr<TMainWindow> main_;
     std::array<HWND, FieldCount> fields_{};
+    // Each field's longest text as UTF-8 bytes, as the session read them.
+    mutable std::array<std::size_t, FieldCount> longest_{};
     HWND generate_ = nullptr;
     HWND order_ = nullptr;
     HWND ok_ = nullptr;
