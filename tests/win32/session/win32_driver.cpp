@@ -29,7 +29,6 @@ constexpr std::array<int, 4> ScreenDensities = {96, 120, 144, 192};
 constexpr auto Densest = static_cast<UINT>(ScreenDensities.back());
 
 constexpr DWORD AnswerWait = 2000;  // ms for a window to take the focus
-constexpr DWORD QuietPeriod = 20;   // ms without a word from the X server
 
 std::u16string Utf16Of(std::wstring_view text) {
     return {text.begin(), text.end()};
@@ -269,10 +268,11 @@ Target Win32Driver::Focus() const {
 }
 
 Target Win32Driver::FocusForKeys() {
+    // Keys go to the active window, which must be one of the program's: one
+    // that lost the activation is a fault to see, not to mend here.
     const HWND active = GetForegroundWindow();
     if (active != main_->Handle() && active != about_->Handle()) {
-        SetForegroundWindow(main_->Handle());
-        ProcessPendingMessages();
+        throw std::runtime_error("keys would go to no window of the program: neither is active");
     }
     return Focus();
 }
@@ -406,21 +406,17 @@ void Win32Driver::AfterAboutHidden(bool wasShown) {
     if (!wasShown || IsShown(Window::About)) {
         return;
     }
-    // Hidden while the X server had the keyboard in it, the About window's X
-    // window takes the X focus with it, and Wine learns so a moment later,
-    // from the server: then no window is active at all. Wait until the
-    // server has nothing more to say, and activate the main window, as a
-    // window manager does when an application's window goes. A window of
-    // the program active instead (a tool tip) is left for the checks.
+    // The system gives the activation back to the main window as the About
+    // window hides (on the session's Wine desktop as on Windows, not as an X
+    // server would): wait for it, and fail where it does not come.
     const DWORD started = GetTickCount();
-    while (MsgWaitForMultipleObjectsEx(0, nullptr, QuietPeriod, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=
-               WAIT_TIMEOUT &&
-           GetTickCount() - started < AnswerWait) {
-        ProcessPendingMessages();
-    }
-    const HWND active = GetForegroundWindow();
-    if (active == nullptr || active == GetDesktopWindow()) {
-        SetForegroundWindow(main_->Handle());
+    ProcessPendingMessages();
+    while (GetForegroundWindow() != main_->Handle()) {
+        if (GetTickCount() - started > AnswerWait) {
+            throw std::runtime_error("the main window was not active again after the About "
+                                     "window hid");
+        }
+        MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         ProcessPendingMessages();
     }
 }
