@@ -31,19 +31,9 @@ class VersionedSiteCase(StaticHostCase):
             "caches.keys().then(done)")
 
     def reload(self):
-        """The page loaded again; through a hand-over to a new version, if
-        its worker gives one, to the end of it."""
+        """The page loaded again, to its core started."""
         self.driver.get(self.server.url)
-        deadline = time.monotonic() + 10
-        while True:
-            try:
-                if self.js("return " + page.CORE_READY):
-                    break
-            except Exception:  # noqa: BLE001 (the page went away under the script)
-                pass
-            if time.monotonic() > deadline:
-                raise TimeoutError("the page did not start")
-            time.sleep(0.05)
+        self.wait_for(page.CORE_READY, message="the page did not start")
         self.listen_for_page_errors()
 
     def generate(self):
@@ -55,17 +45,19 @@ class VersionedSiteCase(StaticHostCase):
     def wait_for_version(self, version):
         """Until this visit's look for a new version has found version
         `version` and made it the one that serves pages loaded from now."""
-        self.driver.execute_async_script(
+        settled = self.driver.execute_async_script(
             "const [ending, done] = [arguments[0], arguments[arguments.length - 1]];"
             "navigator.serviceWorker.getRegistration().then(async (r) => {"
-            "  const deadline = performance.now() + 5000;"
+            "  const deadline = performance.now() + 10000;"
             "  const settled = async () => !r.installing && !r.waiting"
             "      && r.active?.state === 'activated'"
             "      && (await caches.keys()).some((name) => name.endsWith(ending));"
             "  while (!(await settled()) && performance.now() < deadline)"
             "    await new Promise((wake) => setTimeout(wake, 20));"
-            "  done();"
+            "  done(await settled());"
             "});", " " + version * 16)
+        if not settled:
+            raise TimeoutError(f"version {version} was not installed and in use")
 
     def own_caches(self, count):
         """The site's caches, once there are `count` of them (or after 5 s):
