@@ -4,26 +4,11 @@
 // (Wine picks that one); the keys typed next would then go nowhere.
 #include "program_windows.h"
 #include "real_input.h"
+#include "window_class.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The program's tool tip window, shown or not.
-HWND ToolTip() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM result) -> BOOL {
-            if (ClassOf(window) == L"tooltips_class32") {
-                *reinterpret_cast<HWND*>(result) = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 // Rests the mouse on a control until its tool tip shows; false if it never
 // does. The tool tip may be made only once the mouse comes.
@@ -34,7 +19,7 @@ bool RestMouseOn(HWND control) {
     for (int wait = 0; wait < 60; ++wait) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         ProcessPendingMessages();
-        if (const HWND tip = ToolTip(); tip != nullptr && IsWindowVisible(tip)) {
+        if (ShownToolTip(GetAncestor(control, GA_ROOT)) != nullptr) {
             return true;
         }
     }

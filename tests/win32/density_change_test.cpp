@@ -2,12 +2,15 @@
 // pictures and icons whole, and gives up the old ones only once no control
 // uses them; a change that cannot be made leaves the window as it was.
 #include "box_answerer.h"
+#include "density_move.h"
 #include "gui_objects.h"
 #include "import_hook.h"
 #include "loader_answers.h"
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
+#include "user_function.h"
+#include "window_class.h"
 
 #include "win32/Dpi.h"
 #include "win32/NewerWindows.h"
@@ -23,25 +26,6 @@
 
 namespace {
 
-// A function of user32 that Wine or older systems may lack: null there.
-template <class Function> Function* UserFunction(const char* name) {
-    return reinterpret_cast<Function*>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
-
-// The window moved to a screen of `dpi` as the system moves it: asked for its
-// size there, then told.
-void MoveToDensity(HWND window, UINT dpi) {
-    SIZE outer{};
-    SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(&outer));
-    RECT suggested{};
-    GetWindowRect(window, &suggested);
-    suggested.right = suggested.left + outer.cx;
-    suggested.bottom = suggested.top + outer.cy;
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    ProcessPendingMessages();
-}
-
 HFONT FontOf(HWND control) {
     return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
 }
@@ -56,18 +40,6 @@ SIZE ClientSize(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     return {client.right, client.bottom};
-}
-
-std::vector<HWND> ChildrenOf(HWND window) {
-    std::vector<HWND> children;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&children));
-    return children;
 }
 
 // What a window's controls draw with and where they stand.
@@ -93,11 +65,8 @@ std::vector<ControlState> StateOf(HWND window) {
 // The controls of `window` whose font is no font any more.
 std::vector<std::wstring> DrawingWithDeletedFonts(HWND window) {
     std::vector<std::wstring> found;
-    for (const HWND child : ChildrenOf(window)) {
-        const HFONT font = FontOf(child);
-        if (font != nullptr && GetObjectType(font) != OBJ_FONT) {
-            found.push_back(ClassOf(child) + L" " + WindowText(child));
-        }
+    for (const HWND control : ControlsWithDeletedFonts(window)) {
+        found.push_back(ClassOf(control) + L" " + WindowText(control));
     }
     return found;
 }

@@ -9,6 +9,7 @@
 #include "loader_answers.h"
 #include "program_windows.h"
 #include "real_input.h"
+#include "user_function.h"
 
 #include "win32/SystemLibrary.h"
 
@@ -41,8 +42,7 @@ struct OlderSystem {
 class ThreadAwareness {
 public:
     explicit ThreadAwareness(HANDLE awareness) {
-        set_ = reinterpret_cast<Set*>(reinterpret_cast<void (*)()>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+        set_ = UserFunction<Set>("SetThreadDpiAwarenessContext");
         if (set_ != nullptr) {
             before_ = set_(awareness);
         }

@@ -2,34 +2,13 @@
 // their tool tips are made only when the mouse first comes over them.
 #include "program_windows.h"
 #include "real_input.h"
+#include "window_class.h"
 
 #include "support/named_case.h"
-
-#include <commctrl.h>
 
 #include <string>
 
 namespace {
-
-// The tool tip of the main window shown now, and its text; empty if none is.
-std::wstring ShownToolTip(HWND owner) {
-    struct Search {
-        HWND owner;
-        std::wstring text;
-    } search{owner, {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(parameter);
-            if (ClassOf(window) == TOOLTIPS_CLASSW && IsWindowVisible(window) &&
-                GetWindow(window, GW_OWNER) == s.owner) {
-                s.text = WindowText(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.text;
-}
 
 struct ToolTipCase {
     std::string name;
@@ -47,7 +26,9 @@ TEST_P(ToolTip, ShowsTheButtonsNameWhereTheMouseRests) {
     for (int waited = 0; waited < 5000 && shown.empty(); waited += 50) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         ProcessPendingMessages();
-        shown = ShownToolTip(form_->Handle());
+        if (const HWND tip = ShownToolTip(form_->Handle()); tip != nullptr) {
+            shown = WindowText(tip);
+        }
     }
     EXPECT_EQ(shown, GetParam().text);
 }

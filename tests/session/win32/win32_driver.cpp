@@ -1,6 +1,7 @@
 #include "win32_driver.h"
 
 #include "board_texts.h"
+#include "density_move.h"
 #include "designed_places.h"
 #include "real_input.h"
 #include "screen_density.h"
@@ -541,8 +542,8 @@ int Win32Driver::DensityOf(Window window) const {
 std::string Win32Driver::ChangeDensity(Window window, int dpi) {
     const auto density = static_cast<UINT>(dpi);
     const std::string fault =
-        MoveToDensity(HandleOf(window), WindowName(window),
-                      window == Window::Main ? MainClient : AboutClient, Home(window), density);
+        DensityMoveFault(HandleOf(window), WindowName(window),
+                         window == Window::Main ? MainClient : AboutClient, Home(window), density);
     dpi_[window == Window::Main ? 0 : 1] = dpi;
     if (!fault.empty()) {
         return fault;

@@ -3,112 +3,23 @@
 
 #include "gui_objects.h"
 
+#include "window_class.h"
+#include "wine_gui_tables.h"
+
 #include <windows.h>
 
 #include <psapi.h>
 #include <tlhelp32.h>
-#include <winternl.h>
 
-#include <cstddef>
-#include <cstdint>
 #include <set>
 
 namespace {
 
-bool UnderWine() {
-    static const bool wine =
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return wine;
-}
-
-// --- GDI objects: the process's handle table ---------------------------------
-
-// An entry of the GDI handle table, laid out as Windows and Wine both have it
-// in a 64-bit process.
-struct GdiHandleEntry {
-    std::uint64_t object;
-    std::uint32_t owner;
-    std::uint16_t unique;  // the object's kind in bits 0-6, a stock object's flag in bit 7
-    std::uint8_t type;     // 0 in a free entry
-    std::uint8_t flags;
-    std::uint64_t userPointer;
-};
-static_assert(sizeof(GdiHandleEntry) == 24);
-static_assert(sizeof(void*) == 8, "the table and its place in the PEB are those of 64-bit Windows");
-
-constexpr std::size_t GdiHandleCount = 0x10000;
-constexpr std::size_t GdiSharedHandleTableOffset = 0xF8;  // in the PEB
-
-const GdiHandleEntry* GdiTable() {
-    using Query = NTSTATUS NTAPI(HANDLE, PROCESSINFOCLASS, void*, ULONG, ULONG*);
-    static const auto query = reinterpret_cast<Query*>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
-    PROCESS_BASIC_INFORMATION basic{};
-    if (query == nullptr ||
-        query(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0 ||
-        basic.PebBaseAddress == nullptr) {
-        return nullptr;
-    }
-    const auto* peb = reinterpret_cast<const std::byte*>(basic.PebBaseAddress);
-    return *reinterpret_cast<const GdiHandleEntry* const*>(peb + GdiSharedHandleTableOffset);
-}
-
-void CountGdiObjects(GuiObjects& objects) {
-    const GdiHandleEntry* table = GdiTable();
-    if (table == nullptr) {
-        return;
-    }
-    for (std::size_t i = 0; i < GdiHandleCount; ++i) {
-        const GdiHandleEntry& entry = table[i];
-        if (entry.type == 0 || (entry.unique & 0x80) != 0) {
-            continue;  // free, or a stock object
-        }
-        switch (entry.unique & 0x7F) {
-        case 0x0A:
-            ++objects.fonts;
-            break;
-        case 0x09:
-            ++objects.bitmaps;
-            break;
-        case 0x10:
-            ++objects.brushes;
-            break;
-        case 0x30:  // a pen
-        case 0x50:  // an extended pen
-            ++objects.pens;
-            break;
-        case 0x04:
-            ++objects.regions;
-            break;
-        case 0x01:  // a device context
-        case 0x21:  // an enhanced metafile's
-        case 0x41:  // a memory one, as Wine has it apart
-        case 0x66:  // a metafile's
-            ++objects.dcs;
-            break;
-        case 0x08:
-            ++objects.palettes;
-            break;
-        default:
-            ++objects.otherGdi;
-            break;
-        }
-    }
-    objects.gdi = objects.fonts + objects.bitmaps + objects.brushes + objects.pens +
-                  objects.regions + objects.dcs + objects.palettes + objects.otherGdi;
-}
-
-// --- USER objects: the windows of every thread, and Wine's handle table ------
-
 void AddWithChildren(std::set<HWND>& windows, HWND window) {
     windows.insert(window);
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) -> BOOL {
-            reinterpret_cast<std::set<HWND>*>(found)->insert(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    for (const HWND child : ChildrenOf(window)) {
+        windows.insert(child);
+    }
 }
 
 int CountWindows() {
@@ -143,33 +54,6 @@ int CountWindows() {
         }
     }
     return static_cast<int>(windows.size());
-}
-
-// Wine numbers the USER handles of a process 0x20, 0x22, ... 0xFFEE in their
-// low word; a handle given without its high word matches whatever generation
-// the slot holds.
-constexpr unsigned FirstUserHandle = 0x0020;
-constexpr unsigned LastUserHandle = 0xFFEF;
-
-void CountWineUserObjects(GuiObjects& objects) {
-    using FrameInfo = HCURSOR WINAPI(HCURSOR, DWORD, DWORD, DWORD*, DWORD*);
-    static const auto frameInfo = reinterpret_cast<FrameInfo*>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetCursorFrameInfo")));
-    for (unsigned low = FirstUserHandle; low <= LastUserHandle; low += 2) {
-        const auto handle = reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(low));
-        DWORD rate = 0;
-        DWORD steps = 0;
-        if (IsMenu(static_cast<HMENU>(handle))) {
-            ++objects.menus;
-        } else if (frameInfo != nullptr &&
-                   frameInfo(static_cast<HCURSOR>(handle), 0, 0, &rate, &steps) != nullptr) {
-            ++objects.icons;
-        } else if (CopyAcceleratorTableW(static_cast<HACCEL>(handle), nullptr, 0) > 0) {
-            ++objects.accelerators;
-        }
-    }
-    objects.windows = CountWindows();
-    objects.user = objects.windows + objects.menus + objects.icons + objects.accelerators;
 }
 
 std::string Kind(const char* name, int count) {
@@ -272,8 +156,10 @@ std::optional<GuiObjects> CountGuiObjects() {
         }
         return objects;
     }
-    CountGdiObjects(objects);
-    CountWineUserObjects(objects);
+    CountWineGdiObjects(objects);
+    CountWineUserHandles(objects);
+    objects.windows = CountWindows();
+    objects.user = objects.windows + objects.menus + objects.icons + objects.accelerators;
     return objects;
 }
 

@@ -1,10 +1,10 @@
 // The GDI and USER objects this process holds, counted so that an object is
 // seen whichever path made it: the program's own code, the system's controls,
 // a message box. Windows answers GetGuiResources; Wine 8 answers 0 there, so
-// under Wine the objects are counted from Wine's own tables: the process's GDI
-// handle table (reached from the PEB, as on Windows), every window of the
-// process's threads, and Wine's table of USER handles read through functions
-// that ask about one handle without changing it (IsMenu for menus,
+// under Wine the objects are counted from Wine's own tables (what that relies
+// on is in wine_gui_tables.h): the process's GDI handle table, every window of
+// the process's threads, and Wine's table of USER handles read through
+// functions that ask about one handle without changing it (IsMenu for menus,
 // GetCursorFrameInfo for icons and cursors, CopyAcceleratorTable for
 // accelerator tables). Not seen under Wine: hooks and DeferWindowPos handles,
 // which live in the server; stock GDI objects are left out on purpose.

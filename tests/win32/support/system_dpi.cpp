@@ -1,11 +1,17 @@
 #include "system_dpi.h"
 
+#include "user_function.h"
+
 namespace {
 
-template <class Function> Function* UserFunction(const char* name) {
-    // Through void(*)(), the one function type any other may be cast from.
-    return reinterpret_cast<Function*>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+std::optional<SIZE> AdjustedForDpi(SIZE client, DWORD style, DWORD exStyle, bool menu, UINT dpi) {
+    const auto adjustForDpi =
+        UserFunction<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    RECT rect{0, 0, client.cx, client.cy};
+    if (adjustForDpi == nullptr || !adjustForDpi(&rect, style, menu, exStyle, dpi)) {
+        return std::nullopt;
+    }
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 }  // namespace
@@ -16,13 +22,16 @@ UINT SystemDpiOf(HWND window) {
 }
 
 SIZE SystemOuterSize(SIZE client, DWORD style, DWORD exStyle, bool menu, UINT dpi) {
-    const auto adjustForDpi =
-        UserFunction<BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
-    RECT rect{0, 0, client.cx, client.cy};
-    if (adjustForDpi != nullptr) {
-        adjustForDpi(&rect, style, menu, exStyle, dpi);
-    } else {
-        AdjustWindowRectEx(&rect, style, menu, exStyle);
+    if (const std::optional<SIZE> adjusted = AdjustedForDpi(client, style, exStyle, menu, dpi)) {
+        return *adjusted;
     }
+    RECT rect{0, 0, client.cx, client.cy};
+    AdjustWindowRectEx(&rect, style, menu, exStyle);
     return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::optional<SIZE> SystemOuterSizeAtDpi(HWND window, SIZE client, UINT dpi) {
+    return AdjustedForDpi(client, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                          static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                          GetMenu(window) != nullptr, dpi);
 }

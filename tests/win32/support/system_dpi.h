@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 // GetDpiForWindow; 0 where the system lacks it.
 UINT SystemDpiOf(HWND window);
 
@@ -13,3 +15,8 @@ UINT SystemDpiOf(HWND window);
 // at `dpi`: AdjustWindowRectExForDpi, or AdjustWindowRectEx (the system's
 // density) where the system lacks it.
 SIZE SystemOuterSize(SIZE client, DWORD style, DWORD exStyle, bool menu, UINT dpi);
+
+// The outer size of `window`, with its styles and menu, around `client` at
+// `dpi` by AdjustWindowRectExForDpi alone; nothing where the system lacks it
+// or cannot say.
+std::optional<SIZE> SystemOuterSizeAtDpi(HWND window, SIZE client, UINT dpi);
