@@ -126,7 +126,8 @@ void TAboutWindow::ShowAbout() {
 void TAboutWindow::BitBtn1Click() {
     // Back to the window it was shown from before hiding: left to itself the
     // system activates the next window it finds, which may be a tool tip
-    // showing by the mouse, and the keys typed next would go nowhere.
+    // showing by the mouse (Wine picks that one), and the keys typed next
+    // would go nowhere.
     if (GetForegroundWindow() == Handle() && returnTo_ != nullptr && IsWindowVisible(returnTo_)) {
         SetForegroundWindow(returnTo_);
     }
@@ -220,7 +221,7 @@ LRESULT TAboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(bitBtn1_);
         }
         return 0;
-    case WM_CLOSE:  // Alt+F4: hidden like with "ОК", never destroyed
+    case WM_CLOSE:  // Alt+F4: hidden like with its OK button, never destroyed
         BitBtn1Click();
         return 0;
     case WM_CTLCOLORSTATIC:

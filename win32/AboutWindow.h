@@ -1,5 +1,5 @@
 // The About window: names the program and its maker. Modeless and always on
-// top, without a system menu; Escape does nothing, "ОК" hides it.
+// top, without a system menu; Escape does nothing, its OK button hides it.
 #pragma once
 
 #include "win32/GdiObject.h"
@@ -27,9 +27,9 @@ public:
     TAboutWindow();
     ~TAboutWindow() override;
 
-    // Shows, raises and activates the window with the focus on "ОК"; centred
-    // on its screen the first time, afterwards wherever it was left. While it
-    // is shown already, only brings it to the front.
+    // Shows, raises and activates the window with the focus on its OK button;
+    // centred on its screen the first time, afterwards wherever it was left.
+    // While it is shown already, only brings it to the front.
     void ShowAbout();
     bool IsShown() const;
 

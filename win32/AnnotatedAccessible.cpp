@@ -118,7 +118,7 @@ public:
             return S_OK;
         }
         const HRESULT result = standard_->get_accRole(child, role);
-        // The standard object of some systems (Wine's) knows no buttons.
+        // Wine only: its standard object gives a button the client's role.
         if (role != nullptr && result == S_OK && IsSelf(child) && role->vt == VT_I4 &&
             role->lVal == ROLE_SYSTEM_CLIENT && IsPushButton(control_)) {
             role->lVal = ROLE_SYSTEM_PUSHBUTTON;
@@ -156,8 +156,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override {
         return standard_->get_accSelection(children);
     }
-    // Wine only: its standard object names no default action for a push
-    // button, so a screen reader there could not press one; Windows names it.
+    // Wine only: its standard object names no default action for a button,
+    // so a screen reader there could not press one; Windows' names it.
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
         const HRESULT result = standard_->get_accDefaultAction(child, action);
         if (action != nullptr && Unanswered(result) && IsSelf(child) && IsPushButton(control_)) {
@@ -180,6 +180,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         const HRESULT result = standard_->accDoDefaultAction(child);
+        // Wine only: its standard object cannot press a button; Windows' can.
         if (Unanswered(result) && IsSelf(child) && IsPushButton(control_)) {
             // Posted, as a click comes: the reader's call returns before the
             // command runs, and whatever box it shows.

@@ -1,5 +1,6 @@
 // A control's standard accessible object with some of its properties given
-// otherwise: for systems without Dynamic Annotation.
+// otherwise: for a system without the Dynamic Annotation service (Wine's
+// answers "not implemented"; Windows has it), or where COM cannot start.
 #pragma once
 
 #include <windows.h>

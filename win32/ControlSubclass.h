@@ -1,4 +1,5 @@
-// Kept for Wine's cost, not Windows': on Windows SetWindowSubclass would do.
+// For Wine's cost, not Windows': Wine's SetWindowSubclass asks its server at
+// every message; on Windows the common controls' own would do.
 // Procedures put in front of a control's own window procedure, as the common
 // controls' SetWindowSubclass puts them, with the same signatures, but kept in
 // this thread's memory: the common controls' version finds a control's chain
