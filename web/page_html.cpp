@@ -1,5 +1,6 @@
 #include "web/page_html.h"
 
+#include "web/html_element.h"
 #include "web/markup.h"
 #include "web/node_digest.h"
 #include "web/site.h"
@@ -11,7 +12,6 @@
 
 #include "board/board.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -21,29 +21,6 @@ namespace aw = forms::about_window;
 namespace web {
 
 namespace {
-
-struct Attribute {
-    std::string_view name;
-    std::string value;
-};
-
-std::string Tag(std::string_view name, const std::vector<Attribute>& attributes) {
-    std::string tag = "<" + std::string(name);
-    for (const Attribute& attribute : attributes) {
-        tag += " " + std::string(attribute.name) + "=\"" + HtmlEscaped(attribute.value) + "\"";
-    }
-    return tag + ">";
-}
-
-std::string Element(std::string_view name, const std::vector<Attribute>& attributes,
-                    std::string_view content) {
-    return Tag(name, attributes) + std::string(content) + "</" + std::string(name) + ">";
-}
-
-// An element on a line of its own, as the page's source is read.
-std::string Line(std::string_view markup) {
-    return std::string(markup) + "\n";
-}
 
 // Only the page's own files and style sheet, and its WebAssembly compiled; no
 // request goes anywhere else.
@@ -68,22 +45,22 @@ std::string Srcset(std::string_view picture) {
     return srcset;
 }
 
-std::string Picture(std::string_view picture, forms::Size size) {
-    return Tag("img", {{"src", PicturePath(forms::PaintedPictureName(picture, 1))},
-                       {"srcset", Srcset(picture)},
-                       {"width", std::to_string(size.width)},
-                       {"height", std::to_string(size.height)},
-                       {"alt", ""}});
+HtmlElement Picture(std::string_view picture, forms::Size size) {
+    return HtmlElement("img", {{"src", PicturePath(forms::PaintedPictureName(picture, 1))},
+                               {"srcset", Srcset(picture)},
+                               {"width", std::to_string(size.width)},
+                               {"height", std::to_string(size.height)},
+                               {"alt", ""}});
 }
 
 // A description read after the name: text of its own, never shown.
-std::string Description(std::string_view id, std::string_view text) {
-    return Line(Element("span", {{"id", std::string(id)}, {"hidden", ""}}, HtmlEscaped(text)));
+HtmlElement Description(std::string_view id, std::string_view text) {
+    return HtmlElement("span", {{"id", std::string(id)}, {"hidden", ""}}).Text(text);
 }
 
 // --- the main window ---------------------------------------------------------
 
-std::string FieldMarkup(mw::Field field) {
+HtmlElement Field(mw::Field field) {
     static const board::TBoard start;
     const std::string name = mw::Name(field);
     std::vector<Attribute> attributes = {{"id", name},
@@ -113,175 +90,165 @@ std::string FieldMarkup(mw::Field field) {
         attributes.push_back({"enterkeyhint", toAField ? "next" : "done"});
         attributes.push_back({"data-enter", std::string(enter)});
     }
-    return Line(Tag("input", attributes));
+    return HtmlElement("input", attributes);
 }
 
 // The rulers show, the words alone are read: the blanks between them go with
 // the rulers, so that the name holds nothing but the words.
-std::string HeadingMarkup(const mw::Heading& heading) {
-    const auto ruler = [](std::string text) {
-        return Element("span", {{"aria-hidden", "true"}}, text);
+HtmlElement Heading(const mw::Heading& heading) {
+    const auto ruler = [](const std::string& text) {
+        return HtmlElement("span", {{"aria-hidden", "true"}}).Text(text);
     };
-    const std::string content = ruler(std::string(heading.hyphensBefore, '-') + " ") +
-                                HtmlEscaped(heading.words) +
-                                ruler(" " + std::string(heading.hyphensAfter, '-'));
-    return Line(Element("h2", {{"id", std::string(heading.name)}, {"class", "heading"}}, content));
+    return HtmlElement("h2", {{"id", std::string(heading.name)}, {"class", "heading"}})
+        .Inline(ruler(std::string(heading.hyphensBefore, '-') + " "))
+        .Text(heading.words)
+        .Inline(ruler(" " + std::string(heading.hyphensAfter, '-')));
 }
 
-std::string PictureButtonMarkup(const mw::PictureButton& button) {
+void AddPictureButton(HtmlElement& client, const mw::PictureButton& button) {
     const std::string name(button.name);
     const std::string description = name + "-description";
-    return Line(Element("button",
-                        {{"id", name},
-                         {"type", "button"},
-                         {"class", "picture-button"},
-                         {"aria-label", std::string(button.accessibleName)},
-                         {"title", std::string(button.accessibleName)},
-                         {"aria-describedby", description}},
-                        Picture(button.picture, button.pictureSize))) +
-           Description(description, button.accessibleDescription);
+    client
+        .Line(HtmlElement("button", {{"id", name},
+                                     {"type", "button"},
+                                     {"class", "picture-button"},
+                                     {"aria-label", std::string(button.accessibleName)},
+                                     {"title", std::string(button.accessibleName)},
+                                     {"aria-describedby", description}})
+                  .Inline(Picture(button.picture, button.pictureSize)))
+        .Line(Description(description, button.accessibleDescription));
 }
 
 // The controls Tab visits, in its order: the drawn fields and the two buttons.
-std::string TabStop(std::string_view name) {
+void AddTabStop(HtmlElement& client, std::string_view name) {
     for (const mw::PictureButton* button : {&mw::GenerateButton, &mw::OrderButton}) {
         if (button->name == name) {
-            return PictureButtonMarkup(*button);
+            AddPictureButton(client, *button);
+            return;
         }
     }
     for (int column = 0; column < board::ColumnCount; ++column) {
         const mw::Field field{mw::FieldKind::Drawn, 0, column};
         if (mw::Name(field) == name) {
-            return FieldMarkup(field);
+            client.Line(Field(field));
+            return;
         }
     }
-    return {};
 }
 
-std::string MainWindow() {
+HtmlElement MainWindow() {
     // In reading order, which is also Tab's: the headings over the grid, the
     // grid row by row with its hits (no tab stops), then what lies under it,
     // the tab stops in their designed order; the menu bar, drawn above, last.
-    std::string client;
+    HtmlElement client("div", {{"id", ClientId(mw::WindowName)}, {"class", "client"}});
     for (const mw::Heading& heading : mw::Headings) {
         if (heading.place.top < mw::GridTops.front()) {
-            client += HeadingMarkup(heading);
+            client.Line(Heading(heading));
         }
     }
     for (int row = 0; row < board::RowCount; ++row) {
         for (int column = 0; column < board::ColumnCount; ++column) {
-            client += FieldMarkup({mw::FieldKind::Grid, row, column});
+            client.Line(Field({mw::FieldKind::Grid, row, column}));
         }
-        client += FieldMarkup({mw::FieldKind::Hit, row, 0});
+        client.Line(Field({mw::FieldKind::Hit, row, 0}));
     }
     for (const mw::Heading& heading : mw::Headings) {
         if (heading.place.top > mw::GridTops.front()) {
-            client += HeadingMarkup(heading);
+            client.Line(Heading(heading));
         }
     }
     for (const std::string_view name : mw::TabOrder) {
-        client += TabStop(name);
+        AddTabStop(client, name);
     }
 
-    // One item that opens a window, which is a plain button: a menu bar's
-    // role would promise a menu and its arrow keys.
-    const std::string menu = Line(
-        Element("div", {{"id", std::string(mw::MenuBarName)}, {"class", "menu-bar"}},
-                Element("button", {{"id", std::string(mw::AboutMenuItemName)}, {"type", "button"}},
-                        HtmlEscaped(mw::AboutMenuItem))));
     // The field the keyboard starts in, which the script focuses once the
     // window is painted: an autofocus attribute would hold the first paint
     // back by some milliseconds.
-    return Line(Element(
-        "main",
-        {{"id", std::string(mw::WindowName)},
-         {"class", "window"},
-         {"data-start-focus", std::string(mw::StartFocus)}},
-        "\n" + Line(Element("h1", {{"class", "unseen"}}, HtmlEscaped(forms::ApplicationTitle))) +
-            Line(Element("div", {{"id", ClientId(mw::WindowName)}, {"class", "client"}},
-                         "\n" + client)) +
-            menu +
-            // The worker's failures are said here, in the page itself.
-            Line(Element("div",
-                         {{"id", std::string(forms::StatusBarName)},
-                          {"class", "status-bar"},
-                          {"data-offline-unavailable", std::string(forms::OfflineUnavailable)},
-                          {"data-update-unavailable", std::string(forms::UpdateUnavailable)}},
-                         HtmlEscaped(forms::MakerNotice()))) +
-            // Told to screen readers after each command; shows nothing.
-            Line(Element("div",
-                         {{"id", std::string(forms::AnnouncementName)},
-                          {"class", "unseen"},
-                          {"role", "status"}},
-                         ""))));
+    return HtmlElement("main", {{"id", std::string(mw::WindowName)},
+                                {"class", "window"},
+                                {"data-start-focus", std::string(mw::StartFocus)}})
+        .Line(HtmlElement("h1", {{"class", "unseen"}}).Text(forms::ApplicationTitle))
+        .Line(client)
+        // One item that opens a window, which is a plain button: a menu bar's
+        // role would promise a menu and its arrow keys.
+        .Line(HtmlElement("div", {{"id", std::string(mw::MenuBarName)}, {"class", "menu-bar"}})
+                  .Inline(HtmlElement("button", {{"id", std::string(mw::AboutMenuItemName)},
+                                                 {"type", "button"}})
+                              .Text(mw::AboutMenuItem)))
+        // The worker's failures are said here, in the page itself.
+        .Line(HtmlElement("div",
+                          {{"id", std::string(forms::StatusBarName)},
+                           {"class", "status-bar"},
+                           {"data-offline-unavailable", std::string(forms::OfflineUnavailable)},
+                           {"data-update-unavailable", std::string(forms::UpdateUnavailable)}})
+                  .Text(forms::MakerNotice()))
+        // Told to screen readers after each command; shows nothing.
+        .Line(HtmlElement("div", {{"id", std::string(forms::AnnouncementName)},
+                                  {"class", "unseen"},
+                                  {"role", "status"}}));
 }
 
 // --- the About window --------------------------------------------------------
 
-std::string AboutWindow() {
+HtmlElement AboutWindow() {
     // Shown by the browser's own choice of painting, so that it needs nothing
     // of the core; the script chooses again for a window shown smaller.
-    std::string client =
-        Line(Tag("img", {{"id", AboutId(aw::PictureName)},
-                         {"data-name", std::string(aw::PictureName)},
-                         {"data-picture", std::string(aw::PictureFile)},
-                         {"src", PicturePath(forms::PaintedPictureName(aw::PictureFile, 1))},
-                         {"srcset", Srcset(aw::PictureFile)},
-                         {"loading", "lazy"},
-                         {"width", std::to_string(aw::Picture.width)},
-                         {"height", std::to_string(aw::Picture.height)},
-                         {"alt", std::string(aw::PictureAccessibleName)}}));
+    HtmlElement client("div", {{"id", ClientId(aw::WindowName)}, {"class", "client"}});
+    client.Line(
+        HtmlElement("img", {{"id", AboutId(aw::PictureName)},
+                            {"data-name", std::string(aw::PictureName)},
+                            {"data-picture", std::string(aw::PictureFile)},
+                            {"src", PicturePath(forms::PaintedPictureName(aw::PictureFile, 1))},
+                            {"srcset", Srcset(aw::PictureFile)},
+                            {"loading", "lazy"},
+                            {"width", std::to_string(aw::Picture.width)},
+                            {"height", std::to_string(aw::Picture.height)},
+                            {"alt", std::string(aw::PictureAccessibleName)}}));
     for (const aw::Line& line : aw::Lines()) {
-        client += Line(Element(
-            "p",
-            {{"id", AboutId(line.name)}, {"data-name", std::string(line.name)}, {"class", "line"}},
-            HtmlEscaped(line.text)));
+        client.Line(HtmlElement("p", {{"id", AboutId(line.name)},
+                                      {"data-name", std::string(line.name)},
+                                      {"class", "line"}})
+                        .Text(line.text));
     }
     const aw::Button& ok = aw::OkButton;
     const std::string description = AboutId(ok.name) + "-description";
-    client += Line(Element("button",
-                           {{"id", AboutId(ok.name)},
-                            {"data-name", std::string(ok.name)},
-                            {"type", "button"},
-                            {"aria-describedby", description}},
-                           Picture(ok.picture, ok.pictureSize) +
-                               Element("span", {}, HtmlEscaped(ok.caption)))) +
-              Description(description, ok.accessibleDescription);
+    client
+        .Line(HtmlElement("button", {{"id", AboutId(ok.name)},
+                                     {"data-name", std::string(ok.name)},
+                                     {"type", "button"},
+                                     {"aria-describedby", description}})
+                  .Inline(Picture(ok.picture, ok.pictureSize))
+                  .Inline(HtmlElement("span").Text(ok.caption)))
+        .Line(Description(description, ok.accessibleDescription));
 
     const std::string caption = AboutId("caption");
-    return Line(Element(
-        "dialog",
-        {{"id", std::string(aw::WindowName)}, {"class", "window"}, {"aria-labelledby", caption}},
-        "\n" +
-            Line(
-                Element("div", {{"id", caption}, {"class", "caption"}}, HtmlEscaped(aw::Caption))) +
-            Line(Element("div", {{"id", ClientId(aw::WindowName)}, {"class", "client"}},
-                         "\n" + client)) +
-            Line(Element("div", {{"id", AboutId(forms::StatusBarName)}, {"class", "status-bar"}},
-                         HtmlEscaped(forms::MakerNotice())))));
+    return HtmlElement("dialog", {{"id", std::string(aw::WindowName)},
+                                  {"class", "window"},
+                                  {"aria-labelledby", caption}})
+        .Line(HtmlElement("div", {{"id", caption}, {"class", "caption"}}).Text(aw::Caption))
+        .Line(client)
+        .Line(HtmlElement("div", {{"id", AboutId(forms::StatusBarName)}, {"class", "status-bar"}})
+                  .Text(forms::MakerNotice()));
 }
 
 // --- the error box -----------------------------------------------------------
 
 // Its text is the error's, given when it opens; its caption the program's. The
 // text for a core that cannot start is in the page, which needs no core to say it.
-std::string ErrorBox() {
-    return Line(Element(
-        "dialog",
-        {{"id", std::string(ErrorBoxId)},
-         {"data-core-unavailable", std::string(forms::CoreUnavailable)},
-         {"role", "alertdialog"},
-         {"aria-labelledby", ErrorBoxPartId("caption")},
-         {"aria-describedby", ErrorBoxPartId("text")}},
-        "\n" +
-            Line(Element("div", {{"id", ErrorBoxPartId("caption")}, {"class", "caption"}},
-                         HtmlEscaped(forms::ApplicationTitle))) +
-            Line(Element("div", {{"class", "box-message"}},
-                         Element("span", {{"class", "stop-sign"}, {"aria-hidden", "true"}}, "") +
-                             Element("p", {{"id", ErrorBoxPartId("text")}}, ""))) +
-            Line(Element(
-                "div", {{"class", "box-buttons"}},
-                Element("button", {{"id", ErrorBoxPartId("OK")}, {"type", "button"}}, "OK")))));
+HtmlElement ErrorBox() {
+    return HtmlElement("dialog", {{"id", std::string(ErrorBoxId)},
+                                  {"data-core-unavailable", std::string(forms::CoreUnavailable)},
+                                  {"role", "alertdialog"},
+                                  {"aria-labelledby", ErrorBoxPartId("caption")},
+                                  {"aria-describedby", ErrorBoxPartId("text")}})
+        .Line(HtmlElement("div", {{"id", ErrorBoxPartId("caption")}, {"class", "caption"}})
+                  .Text(forms::ApplicationTitle))
+        .Line(HtmlElement("div", {{"class", "box-message"}})
+                  .Inline(HtmlElement("span", {{"class", "stop-sign"}, {"aria-hidden", "true"}}))
+                  .Inline(HtmlElement("p", {{"id", ErrorBoxPartId("text")}})))
+        .Line(HtmlElement("div", {{"class", "box-buttons"}})
+                  .Inline(HtmlElement("button", {{"id", ErrorBoxPartId("OK")}, {"type", "button"}})
+                              .Text("OK")));
 }
 
 // The names the script finds the page's parts by, as forms/ and this page
@@ -308,30 +275,30 @@ std::string PageHtml(std::string_view givenStyleSheet) {
     // As the browser reads it, whatever line ends the checkout gave the file:
     // the digest must be of the same characters.
     const std::string styleSheet = WithLfNewlines(givenStyleSheet);
-    const std::string head =
-        Line(Tag("meta", {{"charset", "utf-8"}})) +
-        Line(Tag("meta", {{"http-equiv", "Content-Security-Policy"},
-                          {"content", ContentSecurityPolicy(styleSheet)}})) +
-        Line(Tag("meta", {{"name", "viewport"}, {"content", ViewportContent()}})) +
-        Line(Tag("meta", {{"name", "description"}, {"content", std::string(forms::Summary)}})) +
-        Line(Tag("meta", {{"name", "color-scheme"}, {"content", "only light"}})) +
-        Line(Tag("meta", {{"name", "theme-color"}, {"content", std::string(ButtonFace)}})) +
-        Line(Element("title", {}, HtmlEscaped(forms::ApplicationTitle))) +
-        Line(Tag("link", {{"rel", "manifest"}, {"href", std::string(ManifestFile)}})) +
-        Line(
-            Tag("link",
-                {{"rel", "icon"}, {"href", std::string(SvgIconFile)}, {"type", "image/svg+xml"}})) +
-        Line(Tag("link", {{"rel", "apple-touch-icon"}, {"href", IconPath(192)}})) +
+    HtmlElement head("head");
+    head.Line(HtmlElement("meta", {{"charset", "utf-8"}}))
+        .Line(HtmlElement("meta", {{"http-equiv", "Content-Security-Policy"},
+                                   {"content", ContentSecurityPolicy(styleSheet)}}))
+        .Line(HtmlElement("meta", {{"name", "viewport"}, {"content", ViewportContent()}}))
+        .Line(HtmlElement("meta",
+                          {{"name", "description"}, {"content", std::string(forms::Summary)}}))
+        .Line(HtmlElement("meta", {{"name", "color-scheme"}, {"content", "only light"}}))
+        .Line(HtmlElement("meta", {{"name", "theme-color"}, {"content", std::string(ButtonFace)}}))
+        .Line(HtmlElement("title").Text(forms::ApplicationTitle))
+        .Line(HtmlElement("link", {{"rel", "manifest"}, {"href", std::string(ManifestFile)}}))
+        .Line(HtmlElement(
+            "link",
+            {{"rel", "icon"}, {"href", std::string(SvgIconFile)}, {"type", "image/svg+xml"}}))
+        .Line(HtmlElement("link", {{"rel", "apple-touch-icon"}, {"href", IconPath(192)}}))
         // Within the page, so that nothing more need come before it is painted.
         // Not escaped: a style sheet holds no markup, and its digest is of
         // exactly these characters.
-        Line(Element("style", {}, styleSheet)) +
-        Line(Element("script", {{"type", "module"}, {"src", std::string(ScriptFile)}}, ""));
+        .Line(HtmlElement("style").Verbatim(styleSheet))
+        .Line(HtmlElement("script", {{"type", "module"}, {"src", std::string(ScriptFile)}}));
+    HtmlElement body("body", ScriptNames());
+    body.Line(MainWindow()).Line(AboutWindow()).Line(ErrorBox());
     return "<!DOCTYPE html>\n" +
-           Line(Element("html", {{"lang", "uk"}},
-                        "\n" + Line(Element("head", {}, "\n" + head)) +
-                            Element("body", ScriptNames(),
-                                    "\n" + MainWindow() + AboutWindow() + ErrorBox())));
+           HtmlElement("html", {{"lang", "uk"}}).Line(head).Line(body).Markup() + "\n";
 }
 
 }  // namespace web
