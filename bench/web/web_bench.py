@@ -169,6 +169,11 @@ def main():
                 print(f"2. start to first paint, first visit, median of {loads}: "
                       f"page {page:.1f} ms, bare page of 76 inputs {bare:.1f} ms, "
                       f"ratio {page / bare:.2f}")
+                # A first paint lands on a frame of the screen (16.7 ms at 60 Hz):
+                # the middle half says how far a median may move between runs.
+                for name in ("page", "bare"):
+                    print(f"     middle half of the {name}'s: "
+                          f"{percentile(times[name], 0.25):.1f}–{percentile(times[name], 0.75):.1f} ms")
 
                 pressed = generate_times(server, screen, taps)
                 written = [t[0] for t in pressed]
