@@ -6,10 +6,6 @@
 
 namespace {
 
-template <class Function> Function* UserFunction(const char* name) {
-    return SystemFunction<Function>(L"user32.dll", name);
-}
-
 // The density of the screen the window is on, as Windows 8.1 tells it.
 UINT MonitorDpi(HWND window) {
     using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);

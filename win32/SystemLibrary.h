@@ -22,3 +22,8 @@ template <class Function> Function* SystemFunction(const wchar_t* library, const
     // Through void(*)(), the one function type any other may be cast from.
     return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)));
 }
+
+// A function of user32, which every windowed program has loaded.
+template <class Function> Function* UserFunction(const char* name) {
+    return SystemFunction<Function>(L"user32.dll", name);
+}

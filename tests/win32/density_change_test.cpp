@@ -9,11 +9,11 @@
 #include "picture_pixels.h"
 #include "program_windows.h"
 #include "real_input.h"
-#include "user_function.h"
 #include "window_class.h"
 
 #include "win32/Dpi.h"
 #include "win32/NewerWindows.h"
+#include "win32/SystemLibrary.h"
 
 #include "support/named_case.h"
 

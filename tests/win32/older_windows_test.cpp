@@ -9,7 +9,6 @@
 #include "loader_answers.h"
 #include "program_windows.h"
 #include "real_input.h"
-#include "user_function.h"
 
 #include "win32/SystemLibrary.h"
 

@@ -1,6 +1,6 @@
 #include "system_dpi.h"
 
-#include "user_function.h"
+#include "win32/SystemLibrary.h"
 
 namespace {
 

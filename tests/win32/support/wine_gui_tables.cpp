@@ -1,7 +1,8 @@
 #include "wine_gui_tables.h"
 
 #include "gui_objects.h"
-#include "user_function.h"
+
+#include "win32/SystemLibrary.h"
 
 #include <windows.h>
 
