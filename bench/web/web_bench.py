@@ -9,7 +9,10 @@
    nothing more comes; at a desktop's screen and at a phone's.
 2. Start to first paint, on first visits (nothing kept), against a bare page
    of the same 76 inputs and nothing else, the two loaded in turn in one run
-   (each first every other time): medians and their ratio.
+   (each first every other time): medians and their ratio; and, for each,
+   when parsing ended and DOMContentLoaded began, and how many first paints
+   came before DOMContentLoaded (the browser's own work at that event, such
+   as its form filler's look at every field, then waits for the first frame).
 3. Generate, a tap (phone) or click (desktop) to the fields painted: from the
    time stamp of the finger's or button's release, which makes the tap or
    click, to the end of the first frame after the command wrote the fields
@@ -68,8 +71,16 @@ BARE_PAGE = ("<!DOCTYPE html>\n<html lang=\"uk\"><head><meta charset=\"utf-8\">"
              + "</body></html>\n")
 
 
+FIRST_VISIT = """
+const timing = performance.getEntriesByType('navigation')[0];
+return [performance.getEntriesByName('first-paint')[0].startTime,
+        timing.domInteractive, timing.domContentLoadedEventStart];
+"""
+
+
 def first_paints(server, screen, loads):
-    """First-paint times (ms) of the page and of the bare page, loaded in turn."""
+    """[first paint, parsing ended, DOMContentLoaded] (ms) of each first visit
+    of the page and of the bare page, loaded in turn."""
     driver = browser.start(screen)
     origin = server.url.rstrip("/")
     times = {"page": [], "bare": []}
@@ -83,9 +94,10 @@ def first_paints(server, screen, loads):
                 driver.execute_cdp_cmd("Network.clearBrowserCache", {})
                 driver.get("about:blank")
                 driver.get(url)
-                wait(driver, "performance.getEntriesByName('first-paint').length > 0")
-                times[name].append(driver.execute_script(
-                    "return performance.getEntriesByName('first-paint')[0].startTime"))
+                wait(driver, "performance.getEntriesByName('first-paint').length > 0"
+                             " && performance.getEntriesByType('navigation')[0]"
+                             ".domContentLoadedEventStart > 0")
+                times[name].append(driver.execute_script(FIRST_VISIT))
     finally:
         driver.quit()
     return times
@@ -164,7 +176,8 @@ def main():
                 for path, size in sorted(sent.items(), key=lambda item: -item[1]):
                     print(f"     {size:8d}  {path}")
 
-                times = first_paints(server, screen, loads)
+                visits = first_paints(server, screen, loads)
+                times = {name: [visit[0] for visit in visits[name]] for name in visits}
                 page, bare = (statistics.median(times[k]) for k in ("page", "bare"))
                 print(f"2. start to first paint, first visit, median of {loads}: "
                       f"page {page:.1f} ms, bare page of 76 inputs {bare:.1f} ms, "
@@ -174,6 +187,14 @@ def main():
                 for name in ("page", "bare"):
                     print(f"     middle half of the {name}'s: "
                           f"{percentile(times[name], 0.25):.1f}–{percentile(times[name], 0.75):.1f} ms")
+                # Whichever comes first, the first frame or DOMContentLoaded's
+                # work, holds the other back: two frames on two cores.
+                for name in ("page", "bare"):
+                    sooner = sum(1 for paint, _, loaded in visits[name] if paint < loaded)
+                    print(f"     the {name}: parsing ended at "
+                          f"{statistics.median(v[1] for v in visits[name]):.1f} ms, "
+                          f"DOMContentLoaded at {statistics.median(v[2] for v in visits[name]):.1f} ms "
+                          f"(medians); first paint before it in {sooner} of {loads}")
 
                 pressed = generate_times(server, screen, taps)
                 written = [t[0] for t in pressed]
