@@ -12,6 +12,8 @@
 
 #include "board/board.h"
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -134,6 +136,9 @@ void AddTabStop(HtmlElement& client, std::string_view name) {
             return;
         }
     }
+    // A mistake in the page's own code, found when the site is built, not a
+    // control missing from the page.
+    throw std::logic_error("no control on the page is named " + std::string(name));
 }
 
 HtmlElement MainWindow() {
