@@ -3,8 +3,8 @@
 #include "web/markup.h"
 
 #include <array>
-#include <cctype>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 
 namespace web {
@@ -28,15 +28,6 @@ constexpr std::array<LookAlikes, 3> Stacks = {{
 
 constexpr std::string_view Generic = "sans-serif";
 
-// The custom property of a designed font's families: "--font-comic-sans-ms".
-std::string FamiliesProperty(std::string_view designed) {
-    std::string name = "--font-";
-    for (const char c : designed) {
-        name += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return name;
-}
-
 std::string Families(const LookAlikes& stack) {
     std::string css = CssString(stack.designed);
     for (const std::string_view family : stack.families) {
@@ -48,18 +39,17 @@ std::string Families(const LookAlikes& stack) {
 }  // namespace
 
 std::string CssFont(const forms::Font& font, std::string_view size) {
-    return std::string(font.bold ? "bold " : "") + std::string(size) + " var(" +
-           FamiliesProperty(font.family) + ")";
+    return std::string(font.bold ? "bold " : "") + std::string(size) + " " + std::string(Generic);
 }
 
-std::string FontFamiliesCss() {
-    std::string generic;
-    std::string designed;
+std::string DesignedFamiliesRule(std::string_view selector, std::string_view family) {
     for (const LookAlikes& stack : Stacks) {
-        generic += " " + FamiliesProperty(stack.designed) + ": " + std::string(Generic) + ";";
-        designed += " " + FamiliesProperty(stack.designed) + ": " + Families(stack) + ";";
+        if (stack.designed == family) {
+            return ":root." + std::string(FacesClass) + " " + std::string(selector) +
+                   " { font-family: " + Families(stack) + "; }\n";
+        }
     }
-    return ":root {" + generic + " }\n:root." + std::string(FacesClass) + " {" + designed + " }\n";
+    throw std::logic_error("no look-alikes are known for the font " + std::string(family));
 }
 
 }  // namespace web

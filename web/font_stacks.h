@@ -8,8 +8,8 @@
 
 namespace web {
 
-// A CSS font shorthand: weight, `size` (a CSS length) and the families of
-// the designed font, from the custom property that FontFamiliesCss() sets.
+// A CSS font shorthand: weight, `size` (a CSS length) and the browser's
+// generic family, which the page shows until it has FacesClass.
 std::string CssFont(const forms::Font& font, std::string_view size);
 
 // The class of the page's root that puts the designed faces to use, which
@@ -19,9 +19,10 @@ std::string CssFont(const forms::Font& font, std::string_view size);
 // would hold the first picture of the window back.
 inline constexpr std::string_view FacesClass = "faces";
 
-// Each designed font's families: the generic one, and with FacesClass the
-// designed one first, then look-alikes that players' systems have (or that
-// the page brings: Comic Neue), then the generic one.
-std::string FontFamiliesCss();
+// The rule that gives what `selector` picks the families of the designed
+// font `family` once the root has FacesClass: the designed one first, then
+// look-alikes that players' systems have (or that the page brings: Comic
+// Neue), then the generic one. It outweighs any rule of `selector` alone.
+std::string DesignedFamiliesRule(std::string_view selector, std::string_view family);
 
 }  // namespace web

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace mw = forms::main_window;
@@ -21,11 +22,29 @@ namespace web {
 
 namespace {
 
-// Every length of the layout is a number of units, and a unit is --u: a CSS
-// pixel in the designed arrangement on a desktop, more or less where the
-// screen calls for another arrangement or scale.
+// Every length of the layout is a number of units. A unit is a CSS pixel in
+// the designed arrangement on a desktop, more or less where the screen calls
+// for another arrangement or scale: --u, which only the root's font size
+// reads, as UnitsPerRem units. Every length is in rem, so the browser works
+// out each element's style without substituting the scale into each one.
+constexpr int UnitsPerRem = 64;  // a power of two: every length an exact binary fraction
+
 std::string U(int units) {
-    return units == 0 ? "0" : "calc(" + std::to_string(units) + " * var(--u))";
+    if (units == 0) {
+        return "0";
+    }
+    // Whole rems, then the 64ths as millionths: 1/64 is 0.015625.
+    static_assert(1'000'000 % UnitsPerRem == 0);
+    const int magnitude = std::abs(units);
+    std::string text = std::to_string(magnitude / UnitsPerRem);
+    if (const int part = magnitude % UnitsPerRem; part != 0) {
+        char millionths[8];
+        std::snprintf(millionths, sizeof millionths, "%06d", part * (1'000'000 / UnitsPerRem));
+        std::string fraction = millionths;
+        fraction.erase(fraction.find_last_not_of('0') + 1);
+        text += "." + fraction;
+    }
+    return (units < 0 ? "-" : "") + text + "rem";
 }
 
 std::string Px(int pixels) {
@@ -62,6 +81,16 @@ std::string Font(const forms::Font& font) {
     return "font: " + CssFont(font, U(font.pixels)) + ";";
 }
 
+// A rule that sets a font, and the one that brings its designed families.
+std::string FontRule(std::string_view selector, const forms::Font& font,
+                     std::string_view declarations = {}) {
+    std::string all = Font(font);
+    if (!declarations.empty()) {
+        all = std::string(declarations) + " " + all;
+    }
+    return Rule(selector, all) + DesignedFamiliesRule(selector, font.family);
+}
+
 std::string FontSize(int pixels) {
     return "font-size: " + U(pixels) + ";";
 }
@@ -95,16 +124,16 @@ std::string PictureSize(std::string_view buttonId, forms::Size picture) {
 
 std::string MainWindow() {
     std::string css =
-        Rule(Id(mw::WindowName), "width: " + U(mw::Client.width) + "; " + Font(mw::WindowFont));
+        FontRule(Id(mw::WindowName), mw::WindowFont, "width: " + U(mw::Client.width) + ";");
     css += Rule(Id(mw::MenuBarName), "height: " + U(mw::MenuBarHeight) + ";");
     css += Rule(Id(ClientId(mw::WindowName)),
                 "height: " + U(mw::Client.height - mw::StatusBarHeight) + ";");
     css += Rule(Id(forms::StatusBarName), "height: " + U(mw::StatusBarHeight) + ";");
     // As high as the font's text and the padding together: the padding is
     // split above and below the text, the border's pixel included.
-    css += Rule(Id(mw::WindowName) + " .field",
-                "width: " + U(mw::FieldWidth) + "; " + Font(mw::FieldFont) +
-                    " --field-padding: " + U(mw::FieldPadding) + ";");
+    css += FontRule(Id(mw::WindowName) + " .field", mw::FieldFont,
+                    "width: " + U(mw::FieldWidth) + "; padding: calc(" + U(mw::FieldPadding) +
+                        " / 2 - 1px) 1px;");
     for (const mw::Field field : mw::Fields()) {
         css += Rule(Id(mw::Name(field)), At(mw::Place(field)));
     }
@@ -116,26 +145,27 @@ std::string MainWindow() {
         css += Rule(Id(button->name), At(button->place));
         css += PictureSize(button->name, button->pictureSize);
     }
-    css += Rule(Id(mw::GenerateButton.name), Font(mw::GenerateButtonFont));
+    css += FontRule(Id(mw::GenerateButton.name), mw::GenerateButtonFont);
     return css;
 }
 
 std::string AboutWindow() {
     std::string css =
-        Rule(Id(aw::WindowName), Font(aw::WindowFont) + " color: " + Colour(aw::Green) + ";");
+        FontRule(Id(aw::WindowName), aw::WindowFont, "color: " + Colour(aw::Green) + ";");
     css += Rule(Id(ClientId(aw::WindowName)),
                 Sized({aw::Client.width, aw::Client.height - aw::StatusBarHeight}));
     css += Rule(Id(AboutId(forms::StatusBarName)), "height: " + U(aw::StatusBarHeight) + ";");
     css += Rule(Id(AboutId(aw::PictureName)), At(aw::Picture));
-    css += Rule(Id(aw::WindowName) + " .line",
-                Font(aw::LineFont) + " color: " + Colour(aw::Navy) + ";");
+    css +=
+        FontRule(Id(aw::WindowName) + " .line", aw::LineFont, "color: " + Colour(aw::Navy) + ";");
     for (const aw::Line& line : aw::Lines()) {
         css += Rule(Id(AboutId(line.name)), At(line.place));
     }
     const aw::Button& ok = aw::OkButton;
     // Picture and caption centred together, the gap between them.
-    css += Rule(Id(AboutId(ok.name)), At(ok.place) + " " + Font(ok.font) + " color: " +
-                                          Colour(aw::Navy) + "; gap: " + U(ok.pictureGap) + ";");
+    css +=
+        FontRule(Id(AboutId(ok.name)), ok.font,
+                 At(ok.place) + " color: " + Colour(aw::Navy) + "; gap: " + U(ok.pictureGap) + ";");
     css += PictureSize(AboutId(ok.name), ok.pictureSize);
     return css;
 }
@@ -177,16 +207,16 @@ std::string PhoneMainWindow() {
     css += Rule(Id(ClientId(mw::WindowName)), "height: " + U(pw::Client.height) + ";");
     css += Rule(Id(forms::StatusBarName),
                 "height: " + U(pw::StatusBarHeight) + "; " + FontSize(pw::StatusBarFontPixels));
-    css += Rule(Id(mw::WindowName) + " .field", Sized({pw::FieldSize, pw::FieldSize}) + " " +
-                                                    Font(pw::FieldFont) + " padding: 0 " +
-                                                    U(pw::FieldInset) + ";");
+    css +=
+        FontRule(Id(mw::WindowName) + " .field", pw::FieldFont,
+                 Sized({pw::FieldSize, pw::FieldSize}) + " padding: 0 " + U(pw::FieldInset) + ";");
     for (const mw::Field field : mw::Fields()) {
         const forms::Rect place = pw::Place(field);
         css += Rule(Id(mw::Name(field)), At(forms::Point{place.left, place.top}));
     }
     // The words where the place says, the rulers cut at its ends.
-    css += Rule(Id(mw::WindowName) + " .heading",
-                Font(pw::HeadingFont) + " display: flex; align-items: center;");
+    css += FontRule(Id(mw::WindowName) + " .heading", pw::HeadingFont,
+                    "display: flex; align-items: center;");
     for (const pw::HeadingPlace& heading : pw::Headings) {
         const std::string_view justify = heading.align == pw::Align::Right ? "flex-end" : "center";
         css += Rule(Id(heading.name), At(heading.place) + " max-width: none; justify-content: " +
@@ -236,8 +266,12 @@ std::string PhoneMediaQuery() {
 
 std::string LayoutCss() {
     const std::string wider = Px(forms::NarrowScreen + 1);
+    // The root's font size is the scale; the page's texts start again from
+    // the browser's own size below it.
     return "/* The layout, written from forms/ when the site is built. */\n" +
-           Rule(":root", "--u: 1px;") + FontFamiliesCss() + MainWindow() + AboutWindow() +
+           Rule(":root",
+                "--u: 1px; font-size: calc(" + std::to_string(UnitsPerRem) + " * var(--u));") +
+           Rule("body", "font-size: medium;") + MainWindow() + AboutWindow() +
            Media("(pointer: coarse) and (min-width: " + wider + ") and (min-height: " + wider + ")",
                  Enlarged()) +
            Media(PhoneMediaQuery(), PhoneMainWindow()) +
