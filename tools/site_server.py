@@ -55,6 +55,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     quiet = True
     max_age = None  # seconds an answer is kept unchecked; None: checked every time
     protocol_version = "HTTP/1.1"
+    # Headers and body go out in two writes: without TCP_NODELAY, as static
+    # hosts set it, the body would wait for the browser's delayed acknowledgement.
+    disable_nagle_algorithm = True
 
     def setup(self):
         super().setup()

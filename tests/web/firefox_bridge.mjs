@@ -82,6 +82,12 @@ const commands = {
         });
     },
     async open({ url }) {
+        // The page before is left whole first. The loads it gives up on the
+        // way out (a picture still coming from the service worker) Firefox
+        // reports as its errors: the case that left it made none, and the
+        // next has not begun.
+        await page.goto('about:blank');
+        consoleErrors = [];
         // As Selenium's eager loading: once the page is parsed.
         await page.goto(url, { waitUntil: 'domcontentloaded' });
     },
