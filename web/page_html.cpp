@@ -47,12 +47,21 @@ std::string Srcset(std::string_view picture) {
     return srcset;
 }
 
-HtmlElement Picture(std::string_view picture, forms::Size size) {
-    return HtmlElement("img", {{"src", PicturePath(forms::PaintedPictureName(picture, 1))},
-                               {"srcset", Srcset(picture)},
-                               {"width", std::to_string(size.width)},
-                               {"height", std::to_string(size.height)},
-                               {"alt", ""}});
+// How soon the browser fetches a picture: with the page, or once the window
+// it is in is shown.
+enum class Fetched { WithPage, WhenShown };
+
+HtmlElement Picture(std::string_view picture, forms::Size size,
+                    Fetched fetched = Fetched::WithPage) {
+    std::vector<Attribute> attributes = {
+        {"src", PicturePath(forms::PaintedPictureName(picture, 1))}, {"srcset", Srcset(picture)}};
+    if (fetched == Fetched::WhenShown) {
+        attributes.push_back({"loading", "lazy"});
+    }
+    attributes.insert(attributes.end(), {{"width", std::to_string(size.width)},
+                                         {"height", std::to_string(size.height)},
+                                         {"alt", ""}});
+    return HtmlElement("img", attributes);
 }
 
 // A description read after the name: text of its own, never shown.
@@ -222,7 +231,9 @@ HtmlElement AboutWindow() {
                                      {"data-name", std::string(ok.name)},
                                      {"type", "button"},
                                      {"aria-describedby", description}})
-                  .Inline(Picture(ok.picture, ok.pictureSize))
+                  // Not on the way to the main window's first picture; the
+                  // script fetches it once that is painted.
+                  .Inline(Picture(ok.picture, ok.pictureSize, Fetched::WhenShown))
                   .Inline(HtmlElement("span").Text(ok.caption)))
         .Line(Description(description, ok.accessibleDescription));
 
@@ -298,10 +309,16 @@ std::string PageHtml(std::string_view givenStyleSheet) {
         // Within the page, so that nothing more need come before it is painted.
         // Not escaped: a style sheet holds no markup, and its digest is of
         // exactly these characters.
-        .Line(HtmlElement("style").Verbatim(styleSheet))
-        .Line(HtmlElement("script", {{"type", "module"}, {"src", std::string(ScriptFile)}}));
+        .Line(HtmlElement("style").Verbatim(styleSheet));
     HtmlElement body("body", ScriptNames());
-    body.Line(MainWindow()).Line(AboutWindow()).Line(ErrorBox());
+    // The script last, and one the parser waits for: while it comes, the
+    // browser paints the windows parsed before it. A deferred script is run
+    // as soon as parsing ends, ahead of the first picture and of the
+    // browser's own look at every field that follows DOMContentLoaded.
+    body.Line(MainWindow())
+        .Line(AboutWindow())
+        .Line(ErrorBox())
+        .Line(HtmlElement("script", {{"src", std::string(ScriptFile)}}));
     return "<!DOCTYPE html>\n" +
            HtmlElement("html", {{"lang", "uk"}}).Line(head).Line(body).Markup() + "\n";
 }

@@ -2,7 +2,9 @@
 // shows both windows with every text, name, place and key order; the core,
 // compiled to WebAssembly (core.js), holds the board, runs the commands and
 // says what follows them. This script only carries texts, clicks and keys
-// between the two, as the desktop windows do.
+// between the two, as the desktop windows do. It is the page's last element,
+// a classic script, run when the rest is parsed (see page_html.cpp).
+'use strict';
 
 const byId = (id) => document.getElementById(id);
 // The page's parts by what they are; the page says which ids forms/ gave them.
@@ -290,6 +292,8 @@ window.addEventListener('resize', () => {
 painted.then(() => {
     document.documentElement.classList.add('faces');
     moveFocusTo(byId(part('mainWindow').dataset.startFocus));
+    // The About window's ОК picture, left until now, ready before it is shown.
+    aboutOk.querySelector('img').loading = 'eager';
 });
 
 // Starts without a network after the first visit. The worker is started once

@@ -667,6 +667,13 @@ class AboutWindowTest(page.PageCase):
                         list(expected))
         self.assertEqual(found, list(expected.values()))
 
+    def test_its_ok_picture_is_fetched_before_it_is_shown(self):
+        # Left out of the main window's first picture, not out of its own.
+        self.wait_for("document.querySelector('#Form3-BitBtn1 img').complete")
+        self.assertGreater(self.js("return document.querySelector('#Form3-BitBtn1 img').naturalWidth"),
+                           0)
+        self.assertFalse(self.js("return document.getElementById('Form3').open"))
+
     def test_the_picture_is_painted_for_the_screen(self):
         self.show_from_menu()
         self.wait_for("document.getElementById('Form3-Image1').complete && "
