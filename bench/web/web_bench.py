@@ -9,10 +9,12 @@
    nothing more comes; at a desktop's screen and at a phone's.
 2. Start to first paint, on first visits (nothing kept), against a bare page
    of the same 76 inputs and nothing else, the two loaded in turn in one run
-   (each first every other time): medians and their ratio; and, for each,
-   when parsing ended and DOMContentLoaded began, and how many first paints
-   came before DOMContentLoaded (the browser's own work at that event, such
-   as its form filler's look at every field, then waits for the first frame).
+   (each first every other time): medians and their ratio, and the same of
+   the means of the middle halves, which Chromium's 4-ms steps move less;
+   and, for each, when parsing ended and DOMContentLoaded began, and how many
+   first paints came before DOMContentLoaded (the browser's own work at that
+   event, such as its form filler's look at every field, then waits for the
+   first frame).
 3. Generate, a tap (phone) or click (desktop) to the fields painted: from the
    time stamp of the finger's or button's release, which makes the tap or
    click, to the end of the first frame after the command wrote the fields
@@ -42,6 +44,15 @@ wait = browser.wait
 def percentile(values, fraction):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, round(fraction * (len(ordered) - 1)))]
+
+
+def middle_half_mean(values):
+    """The mean of the middle half: Chromium reports a first paint in steps of
+    4 ms, which a median keeps and this smooths, without the outliers."""
+    ordered = sorted(values)
+    quarter = len(ordered) // 4
+    middle = ordered[quarter:len(ordered) - quarter]
+    return statistics.mean(middle)
 
 
 def page_weight(server, screen):
@@ -182,11 +193,13 @@ def main():
                 print(f"2. start to first paint, first visit, median of {loads}: "
                       f"page {page:.1f} ms, bare page of 76 inputs {bare:.1f} ms, "
                       f"ratio {page / bare:.2f}")
-                # A first paint lands on a frame of the screen (16.7 ms at 60 Hz):
-                # the middle half says how far a median may move between runs.
+                # The middle half says how far a median may move between runs.
                 for name in ("page", "bare"):
                     print(f"     middle half of the {name}'s: "
-                          f"{percentile(times[name], 0.25):.1f}–{percentile(times[name], 0.75):.1f} ms")
+                          f"{percentile(times[name], 0.25):.1f}–{percentile(times[name], 0.75):.1f} ms, "
+                          f"mean {middle_half_mean(times[name]):.1f} ms")
+                page_mean, bare_mean = (middle_half_mean(times[k]) for k in ("page", "bare"))
+                print(f"     ratio of the middle halves' means {page_mean / bare_mean:.2f}")
                 # Whichever comes first, the first frame or DOMContentLoaded's
                 # work, holds the other back: two frames on two cores.
                 for name in ("page", "bare"):
