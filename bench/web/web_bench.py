@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Figures of the page in the browser, in headless Chromium; run by tools/web-bench.
 
-    web_bench.py SITE-FOLDER [LOADS] [TAPS]
+    web_bench.py SITE-FOLDER [LOADS] [TAPS] [SLOWDOWN]
+
+SLOWDOWN (default 1) runs the page's main thread that many times slower, as
+Chromium's DevTools throttle a processor, for parts 2 and 3: a slower phone's.
 
 1. Page weight: every byte the server sends on a first visit (a browser with
    nothing kept), headers included, compressed as a static host sends it,
@@ -89,10 +92,18 @@ return [performance.getEntriesByName('first-paint')[0].startTime,
 """
 
 
-def first_paints(server, screen, loads):
+def started(screen, slowdown):
+    """A browser for `screen` whose pages run `slowdown` times slower."""
+    driver = browser.start(screen)
+    if slowdown != 1:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+    return driver
+
+
+def first_paints(server, screen, loads, slowdown):
     """[first paint, parsing ended, DOMContentLoaded] (ms) of each first visit
     of the page and of the bare page, loaded in turn."""
-    driver = browser.start(screen)
+    driver = started(screen, slowdown)
     origin = server.url.rstrip("/")
     times = {"page": [], "bare": []}
     try:
@@ -131,9 +142,9 @@ addEventListener('click', (event) => {
 """
 
 
-def generate_times(server, screen, taps):
+def generate_times(server, screen, taps, slowdown):
     """(to fields written, to fields painted) in ms for each press of Generate."""
-    driver = browser.start(screen)
+    driver = started(screen, slowdown)
     try:
         driver.get(server.url)
         wait(driver, CORE_READY)
@@ -163,9 +174,12 @@ def main():
     site = sys.argv[1]
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     taps = int(sys.argv[3]) if len(sys.argv) > 3 else 200
+    slowdown = float(sys.argv[4]) if len(sys.argv) > 4 else 1
     version = subprocess.run([browser.CHROMIUM, "--version"], capture_output=True,
                              text=True).stdout.strip()
-    print(f"{version}, headless; load average {os.getloadavg()[0]:.1f}")
+    print(f"{version}, headless, on {len(os.sched_getaffinity(0))} processors; "
+          f"load average {os.getloadavg()[0]:.1f}"
+          + (f"; pages {slowdown:g} times slower" if slowdown != 1 else ""))
 
     folder = tempfile.mkdtemp(prefix="tyvolan-bench-")
     try:
@@ -187,7 +201,7 @@ def main():
                 for path, size in sorted(sent.items(), key=lambda item: -item[1]):
                     print(f"     {size:8d}  {path}")
 
-                visits = first_paints(server, screen, loads)
+                visits = first_paints(server, screen, loads, slowdown)
                 times = {name: [visit[0] for visit in visits[name]] for name in visits}
                 page, bare = (statistics.median(times[k]) for k in ("page", "bare"))
                 print(f"2. start to first paint, first visit, median of {loads}: "
@@ -209,7 +223,7 @@ def main():
                           f"DOMContentLoaded at {statistics.median(v[2] for v in visits[name]):.1f} ms "
                           f"(medians); first paint before it in {sooner} of {loads}")
 
-                pressed = generate_times(server, screen, taps)
+                pressed = generate_times(server, screen, taps, slowdown)
                 written = [t[0] for t in pressed]
                 painted = [t[1] for t in pressed]
                 what = "tap" if screen.get("pixel_ratio") else "click"
