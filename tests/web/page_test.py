@@ -669,9 +669,9 @@ class AboutWindowTest(page.PageCase):
 
     def test_its_ok_picture_is_fetched_before_it_is_shown(self):
         # Left out of the main window's first picture, not out of its own.
-        self.wait_for("document.querySelector('#Form3-BitBtn1 img').complete")
-        self.assertGreater(self.js("return document.querySelector('#Form3-BitBtn1 img').naturalWidth"),
-                           0)
+        picture = "document.querySelector('#Form3-BitBtn1 img')"
+        self.wait_for(picture + ".complete")
+        self.assertGreater(self.js(f"return {picture}.naturalWidth"), 0)
         self.assertFalse(self.js("return document.getElementById('Form3').open"))
 
     def test_the_picture_is_painted_for_the_screen(self):
