@@ -207,9 +207,11 @@ std::string PhoneMainWindow() {
     css += Rule(Id(ClientId(mw::WindowName)), "height: " + U(pw::Client.height) + ";");
     css += Rule(Id(forms::StatusBarName),
                 "height: " + U(pw::StatusBarHeight) + "; " + FontSize(pw::StatusBarFontPixels));
-    css +=
-        FontRule(Id(mw::WindowName) + " .field", pw::FieldFont,
-                 Sized({pw::FieldSize, pw::FieldSize}) + " padding: 0 " + U(pw::FieldInset) + ";");
+    // The designed arrangement's rule for the fields brings their faces here too.
+    static_assert(pw::FieldFont.family == mw::FieldFont.family);
+    css += Rule(Id(mw::WindowName) + " .field", Sized({pw::FieldSize, pw::FieldSize}) + " " +
+                                                    Font(pw::FieldFont) + " padding: 0 " +
+                                                    U(pw::FieldInset) + ";");
     for (const mw::Field field : mw::Fields()) {
         const forms::Rect place = pw::Place(field);
         css += Rule(Id(mw::Name(field)), At(forms::Point{place.left, place.top}));

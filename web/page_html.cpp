@@ -54,13 +54,14 @@ enum class Fetched { WithPage, WhenShown };
 HtmlElement Picture(std::string_view picture, forms::Size size,
                     Fetched fetched = Fetched::WithPage) {
     std::vector<Attribute> attributes = {
-        {"src", PicturePath(forms::PaintedPictureName(picture, 1))}, {"srcset", Srcset(picture)}};
+        {"src", PicturePath(forms::PaintedPictureName(picture, 1))},
+        {"srcset", Srcset(picture)},
+        {"width", std::to_string(size.width)},
+        {"height", std::to_string(size.height)},
+        {"alt", ""}};
     if (fetched == Fetched::WhenShown) {
         attributes.push_back({"loading", "lazy"});
     }
-    attributes.insert(attributes.end(), {{"width", std::to_string(size.width)},
-                                         {"height", std::to_string(size.height)},
-                                         {"alt", ""}});
     return HtmlElement("img", attributes);
 }
 
